@@ -1,0 +1,23 @@
+// Every builtin command's handler. Each lives in the file named after it.
+#pragma once
+
+namespace shell::cmd {
+
+// control
+int version(int argc, char** argv);
+int commands(int argc, char** argv);
+int error(int argc, char** argv);
+int cls(int argc, char** argv);
+int echo(int argc, char** argv);
+int read(int argc, char** argv);
+int switchar(int argc, char** argv);
+int mon(int argc, char** argv);
+int sh(int argc, char** argv);
+int exit(int argc, char** argv);
+// environment and expansions
+int set(int argc, char** argv);
+int alias(int argc, char** argv);
+int unalias(int argc, char** argv);
+int history(int argc, char** argv);
+
+} // namespace shell::cmd

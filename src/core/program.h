@@ -1,0 +1,21 @@
+// Scripts and external programs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// The failure value: no program could be run.
+constexpr int kNoProgram = 666;
+
+// name is the command word with ".sh": the path of the script found in the
+// current directory or along PATH, or none.
+std::optional<std::string> findscript(std::string_view name);
+
+// Runs the program text (words, quotes removed, single blanks): the child's
+// return code, or kNoProgram with the DOS error of the last attempt.
+int runprog(std::string_view text);
+
+} // namespace shell

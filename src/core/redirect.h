@@ -1,0 +1,19 @@
+// Redirection words and here documents.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// Carries out the redirection words of cmd; the other words joined by single
+// blanks, or none when a redirection failed (message written) or no word is
+// left.
+std::optional<std::string> redirect(std::string_view cmd);
+
+// Deletes the here-document file when one was written and closes what the
+// last redirect opened.
+void unredirect();
+
+} // namespace shell

@@ -1,0 +1,18 @@
+// One input line: comments, history, the expansions, the splitter and pipes.
+#pragma once
+
+#include <string>
+
+namespace shell {
+
+// -1 for a comment or a failed expansion (not counted in the history), else 0.
+int runline(const std::string& line);
+
+// Deletes the pipe files whose used flag is raised, clearing the flags.
+void delpipes();
+
+// What runs each segment: execute, or a recorder in tests and the fuzzer.
+using Executor = void (*)(std::string& segment);
+void setexecutor(Executor run);
+
+} // namespace shell

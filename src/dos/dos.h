@@ -1,0 +1,226 @@
+// The DOS services the shell is written against, one function per INT 21h
+// operation it uses. A failed call returns -1 (or the value named below) and
+// leaves the DOS error code where lasterror() reads it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dos {
+
+// DOS error codes, as DOS returns them in AX.
+enum Error : int {
+    eNone = 0,
+    eBadFunction = 1,
+    eFileNotFound = 2,
+    ePathNotFound = 3,
+    eTooManyOpen = 4,
+    eAccessDenied = 5,
+    eBadHandle = 6,
+    eMemoryTrashed = 7,
+    eNoMemory = 8,
+    eBadBlock = 9,
+    eBadEnvironment = 10,
+    eBadFormat = 11,
+    eBadAccess = 12,
+    eBadData = 13,
+    eBadDrive = 15,
+    eCurrentDir = 16,
+    eNotSameDevice = 17,
+    eNoMoreFiles = 18,
+};
+
+// The code of the most recent failed call.
+int lasterror();
+void seterror(int code);
+
+// Directory entry attributes.
+enum Attr : unsigned {
+    aReadOnly = 0x01,
+    aHidden = 0x02,
+    aSystem = 0x04,
+    aVolume = 0x08,
+    aDirectory = 0x10,
+    aArchive = 0x20,
+    aDevice = 0x40, // what find-first reports for NUL, CON, AUX, PRN
+};
+
+// ---- Process: start, end, what DOS hands the program -----------------------
+
+// Brings the layer up: drives from DOSDRIVES, the current drive and
+// directory from the host's, the handle table (0-2 on the host's standard
+// descriptors, 3 and 4 on NUL), the console, the Ctrl-C flag, the scratch
+// directory. Called once, first thing in main.
+void startup();
+
+// 4Ch: ends the program with the code. Restores the terminal, removes the
+// scratch directory. Streams are the runtime's business (rt::exit).
+[[noreturn]] void terminate(int code);
+
+// PSP:2Ch: the environment DOS passed to the shell, in DOS form: entries
+// "NAME=value" each ended by a NUL, the whole ended by an empty string.
+// Entries in host order; PATH as a ';'-separated list of DOS paths.
+const std::string& environment();
+
+// ---- Handles ---------------------------------------------------------------
+
+constexpr int kMaxHandles = 20;
+
+enum Access : int { rdonly = 0, wronly = 1, rdwr = 2 };
+enum Whence : int { fromstart = 0, fromcurrent = 1, fromend = 2 };
+
+int open(std::string_view path, int access);      // 3Dh: lowest free handle
+int create(std::string_view path, unsigned attr); // 3Ch: creates or truncates
+int close(int handle);                            // 3Eh
+long read(int handle, void* buf, std::size_t n);  // 3Fh: count; 0 at end
+long write(int handle, const void* buf, std::size_t n); // 40h: count
+long seek(int handle, long offset, int whence);         // 42h: new position
+int dup(int handle);                                     // 45h: lowest free handle
+int forcedup(int handle, int target);                    // 46h: closes target first
+
+// 4400h: the device information word (DX), or -1.
+enum DevInfo : unsigned {
+    diConsoleIn = 0x01,
+    diConsoleOut = 0x02,
+    diNul = 0x04,
+    diDevice = 0x80, // for files, bits 0-5 hold the drive number (0 = A)
+};
+int devinfo(int handle);
+
+// 01h (echo, Ctrl-C noticed) and 07h (no echo, no Ctrl-C check): one key
+// from handle 0 as 0..255. Gives 1Ah at end of input and on a console
+// without a terminal.
+int keyin(bool echo);
+
+// ---- Files and directories -------------------------------------------------
+
+int remove(std::string_view path);                         // 41h
+int rename(std::string_view from, std::string_view to);    // 56h
+int getattr(std::string_view path);                        // 4300h: attributes or -1
+int setattr(std::string_view path, unsigned attr);         // 4301h
+int mkdir(std::string_view path);                          // 39h
+int rmdir(std::string_view path);                          // 3Ah
+int chdir(std::string_view path);                          // 3Bh
+
+// 47h: the current directory of a drive (0 = current, 1 = A) as DOS gives
+// it: DOS names in upper case, '\' between them, no drive and no leading
+// backslash; empty at the root.
+int getcwd(int drive, std::string& out);
+
+int getdrive();         // 19h: 0 = A
+int setdrive(int drive); // 0Eh: 0 = A; returns the number of drive letters
+
+// 5700h, 5701h: date and time of last change, packed DOS form.
+int getftime(int handle, std::uint16_t& date, std::uint16_t& time);
+int setftime(int handle, std::uint16_t date, std::uint16_t time);
+
+// ---- Directory search ------------------------------------------------------
+
+#pragma pack(push, 1)
+// What find-first and find-next fill in for each match.
+struct FindRecord {
+    std::uint8_t attr;
+    std::uint16_t time;
+    std::uint16_t date;
+    std::uint32_t size; // FFFFFFFFh above 4 GiB
+    char name[13];      // upper case, "NAME.EXT" or "NAME", NUL-terminated
+};
+// A disk transfer area as find-first and find-next use it: the first 21
+// bytes are the search's private state.
+struct FindBuffer {
+    std::uint8_t reserved[21];
+    FindRecord found;
+};
+#pragma pack(pop)
+static_assert(sizeof(FindRecord) == 22);
+static_assert(sizeof(FindBuffer) == 43);
+
+void setdta(FindBuffer* dta); // 1Ah
+FindBuffer* getdta();         // 2Fh
+int findfirst(std::string_view pattern, unsigned attr); // 4Eh: 0 or -1
+int findnext();                                          // 4Fh: 0 or -1 (18 at the end)
+
+// ---- Disk, clock, switch character ----------------------------------------
+
+struct DiskSpace {
+    unsigned sectorspercluster; // AX
+    unsigned freeclusters;      // BX
+    unsigned bytespersector;    // CX
+    unsigned totalclusters;     // DX
+};
+int diskfree(int drive, DiskSpace& out); // 36h: 0 = current, 1 = A; -1 for a bad drive
+
+struct Date {
+    int year;    // 1980-2107
+    int month;   // 1-12
+    int day;     // 1-31
+    int weekday; // 0 = Sunday
+};
+struct Time {
+    int hour, minute, second, hundredths;
+};
+Date getdate(); // 2Ah
+Time gettime(); // 2Ch
+
+// Packed DOS forms, clamped to 1980-2107.
+std::uint16_t packdate(int year, int month, int day);
+std::uint16_t packtime(int hour, int minute, int second);
+
+int getswitchar();       // 3700h
+void setswitchar(int c); // 3701h
+
+// ---- Memory blocks (48h, 49h) -----------------------------------------------
+
+// 48h: a block of the given number of paragraphs; its segment, or 0 with the
+// largest free block (in paragraphs) stored in largest.
+unsigned allocmem(unsigned paragraphs, unsigned& largest);
+int freemem(unsigned segment); // 49h: 0 or the DOS error code
+void* memblock(unsigned segment); // the block's address, for reads and writes
+
+// ---- Program loading (29h, 4B00h, 4Dh) ---------------------------------------
+
+struct Fcb {
+    std::uint8_t bytes[16]; // drive, name (8), extension (3), rest zero
+};
+
+// 29h: parses a file name at the start of text into fcb. Returns AL (0 no
+// wildcards, 1 wildcards, FFh bad drive) and stores how many characters
+// were consumed.
+int parsefcb(std::string_view text, Fcb& fcb, int mode, std::size_t& consumed);
+
+constexpr std::size_t kMaxTail = 127;
+struct CommandTail {
+    std::uint8_t length;
+    char text[kMaxTail + 2]; // the characters, a CR, a NUL
+};
+
+struct ExecBlock {
+    const char* environment; // DOS-form environment (the shell's block)
+    const CommandTail* tail;
+    const Fcb* fcb1;
+    const Fcb* fcb2;
+};
+
+// 4B00h: loads the program and runs it to its end. 0, or -1 when it could
+// not be loaded (2, 3, 5, 8, 11, ...).
+int exec(std::string_view path, const ExecBlock& block);
+
+// 4Dh: the last child's return code: termination type in the high byte
+// (0 normal, 1 Ctrl-C, 2 critical error / fatal signal), code in the low.
+int childcode();
+
+// ---- Ctrl-C (INT 23h) ---------------------------------------------------------
+
+// The INT 23h vector: called when DOS notices a pending Ctrl-C at one of its
+// calls (console input and output, and the others). It may throw; the layer
+// is exception-safe around it.
+using BreakHook = void (*)();
+void setbreakhook(BreakHook hook); // 2523h
+BreakHook getbreakhook();          // 3523h
+
+// Notices a pending Ctrl-C: clears the flag and calls the hook.
+void breakcheck();
+
+} // namespace dos

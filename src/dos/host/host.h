@@ -1,0 +1,62 @@
+// What the host side of the DOS layer shares between its parts. Nothing
+// above src/dos/ includes this header.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dos::host {
+
+// ---- errors.cpp: the one place errno becomes a DOS error code ----------------
+
+// Sets the DOS error code and returns -1.
+int fail(int doscode);
+// Maps errno to a DOS code (ENOENT 2, ENOTDIR 3, EACCES/EPERM/EEXIST 5,
+// EMFILE 4, ENOMEM 8, EXDEV 17, ...), stores it, returns -1.
+int failerrno(int err);
+
+// ---- paths.cpp: drives, DOS paths, 8.3 names -----------------------------------
+
+enum class Device { none, con, nul }; // AUX and PRN are NUL
+
+struct Resolved {
+    Device device = Device::none; // the path names a device
+    int drive = 0;                // 0 = A
+    std::string host;             // host path of the object (may not exist yet)
+    std::string parent;           // host path of its directory
+    std::string name;             // last component as found on the host, or as written
+    bool exists = false;
+    bool scratch = false; // one of the shell's private scratch files
+};
+
+enum class Want {
+    existing, // the object must exist: missing last part 2, missing directory 3
+    create,   // the directory must exist; the last part is used as written when new
+};
+
+// Resolves a DOS path (drive, '/' or '\', ".", "..", the three lookup forms
+// of each component, devices in any directory, the scratch names). -1 with
+// the DOS error code on failure.
+int resolve(std::string_view path, Want want, Resolved& out);
+
+// Reads DOSDRIVES and sets the current drive and its directory from the
+// host's current directory.
+void startdrives();
+// The host path of the current drive's current directory: where programs
+// start.
+std::string hostcwd();
+// DOS path for a host path (for PATH given to the shell), and back (for
+// PATH handed to children). Empty when the path lies on no drive.
+std::string todospath(std::string_view hostpath);
+std::string tohostpath(std::string_view dospath);
+
+// Tells the name cache that a host directory changed through our own call.
+void touched(std::string_view hostdir);
+
+// ---- process.cpp: the scratch directory ------------------------------------------
+
+// Private 0700 directory holding the pipe and here-document files; made at
+// start-up under $TMPDIR or /tmp, removed by terminate().
+const std::string& scratchdir();
+
+} // namespace dos::host

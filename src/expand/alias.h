@@ -1,0 +1,14 @@
+// Aliases: backquote entries of the environment block.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// The first word replaced by its alias; none without words or on an unclosed
+// quote.
+std::optional<std::string> aliasexpand(std::string_view line);
+
+} // namespace shell

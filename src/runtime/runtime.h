@@ -1,0 +1,88 @@
+// The program's C runtime over the DOS layer: text streams on handles,
+// formatted output, the system error report, interrupt dispositions and the
+// exit path.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// ---- Text streams ------------------------------------------------------------
+//
+// Reading clears each byte's high bit, drops NUL and CR, and ends at Ctrl-Z
+// (1Ah). Writing turns each LF into CR LF. A stream on a device is
+// unbuffered; one on a file writes through a buffer of kStreamBuffer bytes.
+// At most kMaxStreams are open at once, the three standard ones included.
+
+constexpr int kMaxStreams = 20;
+constexpr std::size_t kStreamBuffer = 1024;
+constexpr int kEof = -1;
+
+class Stream;
+
+struct StreamCloser {
+    void operator()(Stream* s) const;
+};
+// An open stream; closing it (or dropping it) closes its handle.
+using StreamPtr = std::unique_ptr<Stream, StreamCloser>;
+
+// Opens a stream on an existing handle ("r" or "w"). Null when every stream
+// slot is taken.
+StreamPtr fdopen(int handle, const char* mode);
+// Opens a file: "r" (3Dh read), "w" (3Ch create/truncate), "a" (open for
+// writing at the end, created when missing). Null on failure, with the DOS
+// error code in dos::lasterror().
+StreamPtr fopen(std::string_view path, const char* mode);
+
+int fclose(StreamPtr& s); // flushes, closes the handle; 0 or -1
+
+int fgetc(Stream* s); // next character, or kEof
+// Reads a line of at most max characters (the LF, when it comes within
+// them, is kept at the end). False at end of input with nothing read.
+bool fgets(std::string& line, std::size_t max, Stream* s);
+int fputc(int c, Stream* s);
+int fputs(std::string_view text, Stream* s);
+int fprintf(Stream* s, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int fflush(Stream* s);
+long ftell(Stream* s); // position of the next byte read or written
+int fileno(Stream* s);
+
+// The standard streams on handles 0, 1 and 2. They write each formatted call
+// through at once, so no output is held back when a command's handles change.
+Stream* in();
+Stream* out();
+Stream* err();
+
+// Formatted output to standard output and standard error.
+int printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int eprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// ---- The system error report ---------------------------------------------------
+
+// The runtime's text for a DOS error code, or null outside 0 to 22.
+const char* errtext(int code);
+// "name: text\n" for the last DOS error, formatted to standard error;
+// nothing at all for a code outside 0 to 22.
+void perror(std::string_view name);
+
+// ---- Interrupt dispositions ------------------------------------------------------
+//
+// What happens when DOS notices a Ctrl-C. Default ends the program, ignore
+// drops it, a handler is called with the disposition already set back to
+// default. The shell's handlers leave by throwing.
+
+using IntrHandler = void (*)(int);
+IntrHandler intrdefault();
+IntrHandler intrignore();
+// Sets the disposition; returns the one it replaced.
+IntrHandler signal(IntrHandler handler);
+
+// ---- Exit ---------------------------------------------------------------------------
+
+// Flushes and closes every open stream, then ends the program (4Ch).
+[[noreturn]] void exit(int code);
+
+} // namespace rt

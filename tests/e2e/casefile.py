@@ -1,0 +1,208 @@
+"""Reads the case files shared by the end-to-end and the terminal runners."""
+
+import os
+import re
+import shlex
+
+ESCAPES = {"r": b"\r", "n": b"\n", "t": b"\t", "e": b"\x1b", "\\": b"\\", "0": b"\0"}
+
+
+def unescape(text):
+    """Turns the escapes \\r \\n \\t \\e \\0 \\\\ \\xHH into bytes."""
+    out = bytearray()
+    i = 0
+    raw = text.encode("latin-1")
+    while i < len(raw):
+        c = raw[i : i + 1]
+        if c == b"\\" and i + 1 < len(raw):
+            nxt = chr(raw[i + 1])
+            if nxt == "x" and i + 3 < len(raw) + 0 and re.fullmatch(
+                rb"[0-9a-fA-F]{2}", raw[i + 2 : i + 4]
+            ):
+                out += bytes([int(raw[i + 2 : i + 4], 16)])
+                i += 4
+                continue
+            if nxt in ESCAPES:
+                out += ESCAPES[nxt]
+                i += 2
+                continue
+        out += c
+        i += 1
+    return bytes(out)
+
+
+def expected_bytes(lines):
+    """An expected-output section: each line end is CR LF, escapes apply, and
+    a backslash at the very end of a line means no line end there."""
+    out = bytearray()
+    for line in lines:
+        if line.endswith("\\") and not line.endswith("\\\\"):
+            out += unescape(line[:-1])
+        else:
+            out += unescape(line) + b"\r\n"
+    return bytes(out)
+
+
+class Section:
+    def __init__(self, lines, raw=False):
+        self.lines = lines
+        self.raw = raw
+
+
+def expand_places(text, drives, tmpdir):
+    for letter, path in drives.items():
+        text = text.replace("{" + letter + "}", path)
+    return text.replace("{TMP}", tmpdir)
+
+
+def expected(section, drives, tmpdir):
+    if section is None:
+        return b""
+    if section == "any":
+        return None
+    if section.raw:
+        data = "".join(line + "\n" for line in section.lines).encode("latin-1")
+    else:
+        data = expected_bytes(section.lines)
+    for letter, path in drives.items():
+        data = data.replace(b"{" + letter.encode() + b"}", path.encode())
+    return data.replace(b"{TMP}", tmpdir.encode())
+
+
+def host_path(path, drives):
+    letter = "C"
+    if len(path) > 1 and path[1] == ":":
+        letter, path = path[0].upper(), path[2:]
+    return os.path.join(drives[letter], path.lstrip("/"))
+
+
+class Case:
+    def __init__(self, name, where):
+        self.name = name
+        self.where = where
+        self.args = []
+        self.env = []
+        self.drives = []
+        self.cwd = ""
+        self.stdin = b""
+        self.files = []
+        self.modes = []
+        self.mkdirs = []
+        self.stdout = None
+        self.stderr = None
+        self.status = 0
+        self.expect_files = []
+        self.expect_nofiles = []
+        self.skip = ""
+        self.steps = []  # terminal cases
+
+
+def literal(lines, escaped, noeol):
+    text = "".join(line + "\n" for line in lines)
+    if noeol and text.endswith("\n"):
+        text = text[:-1]
+    return unescape(text) if escaped else text.encode("latin-1")
+
+
+def finish(case, header, lines):
+    if header is None:
+        return
+    while lines and lines[-1] == "":
+        lines = lines[:-1]  # blank lines between cases belong to no section
+    kind, _, rest = header.partition(":")
+    kind, rest = kind.strip(), rest.strip()
+    words = kind.split()
+    head = words[0] if words else ""
+    flags = set(words[1:]) | set(rest.split() if head in ("file",) else [])
+    if head == "stdin":
+        case.stdin = literal(lines, "escaped" in words, "noeol" in words)
+    elif head in ("stdout", "stderr"):
+        section = "any" if "any" in words else Section(lines)
+        setattr(case, head, section)
+    elif head == "file":
+        name = rest.split()[0]
+        case.files.append((name, literal(lines, "escaped" in flags, "noeol" in flags)))
+    elif head == "expect-file":
+        case.expect_files.append((rest, Section(lines)))
+    elif head == "expect-file-raw":
+        case.expect_files.append((rest, Section(lines, raw=True)))
+    if head == "args":
+        case.args += shlex.split(rest)
+    elif head == "arg":
+        case.args.append(rest)
+    elif head == "env":
+        case.env.append(rest)
+    elif head == "drive":
+        case.drives.append(rest.upper())
+    elif head == "cwd":
+        case.cwd = rest
+    elif head == "mode":
+        name, mode = rest.rsplit(None, 1)
+        case.modes.append((name, int(mode, 8)))
+    elif head == "mkdir":
+        case.mkdirs.append(rest)
+    elif head == "status":
+        case.status = int(rest)
+    elif head == "expect-nofile":
+        case.expect_nofiles.append(rest)
+    elif head == "skip":
+        case.skip = rest or "skipped"
+
+
+ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "status",
+            "expect-nofile", "skip"}
+
+STEP = re.compile(r"^(>raw|>|<!|<|sleep) ?(.*)$")
+
+
+def load(path):
+    cases = []
+    case = None
+    header = None
+    lines = []
+    with open(path, encoding="latin-1") as f:
+        content = f.read().split("\n")
+    if content and content[-1] == "":
+        content.pop()
+    for number, line in enumerate(content, 1):
+        where = f"{os.path.basename(path)}:{number}"
+        if line.startswith("=== "):
+            if case:
+                finish(case, header, lines)
+            case = Case(line[4:].strip(), where)
+            cases.append(case)
+            header, lines = None, []
+        elif case is None:
+            continue  # commentary before the first case
+        elif line.startswith("--- "):
+            finish(case, header, lines)
+            header, lines = line[4:], []
+            if header.split(":")[0].split()[0] in ONE_LINE:
+                finish(case, header, [])
+                header = None
+        elif header is None:
+            m = STEP.match(line)
+            if m:
+                case.steps.append((m.group(1), m.group(2)))
+            elif line.strip():
+                raise ValueError(f"{where}: line outside a section")
+        else:
+            lines.append(line)
+    if case:
+        finish(case, header, lines)
+    return cases
+
+
+def load_all(paths):
+    files = []
+    for p in paths:
+        if os.path.isdir(p):
+            files += sorted(
+                os.path.join(p, n) for n in os.listdir(p) if n.endswith(".t")
+            )
+        else:
+            files.append(p)
+    cases = []
+    for f in files:
+        cases += load(f)
+    return cases

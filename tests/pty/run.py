@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Drives the shell on a pseudo-terminal: prompt, history, paging, Ctrl-C.
+
+Each case runs the shell with a fresh pty as its controlling terminal, then
+types and waits for output step by step. See tests/e2e/README.md for the
+case format.
+"""
+
+import argparse
+import concurrent.futures
+import fcntl
+import os
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+import casefile  # noqa: E402
+from run import build_env, prepare  # noqa: E402
+
+WAIT = 10.0
+QUIET = 0.5
+
+
+class Terminal:
+    def __init__(self, argv, env, cwd):
+        self.master, slave = os.openpty()
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        # setsid --ctty makes the pty the shell's controlling terminal
+        # without a preexec hook, which is unsafe beside threads.
+        self.proc = subprocess.Popen(
+            ["setsid", "--ctty"] + argv,
+            stdin=slave,
+            stdout=slave,
+            stderr=slave,
+            env=env,
+            cwd=cwd,
+        )
+        os.close(slave)
+        self.buffer = b""
+        self.seen = b""
+
+    def pump(self, timeout):
+        ready, _, _ = select.select([self.master], [], [], timeout)
+        if not ready:
+            return False
+        try:
+            data = os.read(self.master, 65536)
+        except OSError:  # the shell closed the terminal
+            return False
+        self.buffer += data
+        self.seen += data
+        return bool(data)
+
+    def send(self, data):
+        os.write(self.master, data)
+
+    def expect(self, want):
+        deadline = time.monotonic() + WAIT
+        while want not in self.buffer:
+            left = deadline - time.monotonic()
+            if left <= 0 or (not self.pump(left) and self.proc.poll() is not None):
+                return False
+        self.buffer = self.buffer[self.buffer.index(want) + len(want) :]
+        return True
+
+    def refute(self, unwanted):
+        deadline = time.monotonic() + QUIET
+        while time.monotonic() < deadline:
+            self.pump(max(0.0, deadline - time.monotonic()))
+        return unwanted not in self.buffer
+
+    def finish(self, send_eof):
+        deadline = time.monotonic() + WAIT
+        while self.proc.poll() is None and time.monotonic() < deadline:
+            if send_eof:
+                self.send(b"\x04")
+            self.pump(0.2)
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+            return None
+        while self.pump(0.05):
+            pass
+        return self.proc.returncode
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        os.close(self.master)
+
+
+def run_steps(term, case):
+    for kind, text in case.steps:
+        if kind == ">":
+            term.send(casefile.unescape(text) + b"\r")
+        elif kind == ">raw":
+            term.send(casefile.unescape(text))
+        elif kind == "<":
+            if not term.expect(casefile.unescape(text)):
+                return [f"never saw {text!r}; unread output: {term.buffer!r}"]
+        elif kind == "<!":
+            if not term.refute(casefile.unescape(text)):
+                return [f"saw {text!r} in {term.buffer!r}"]
+        elif kind == "sleep":
+            time.sleep(float(text))
+    return []
+
+
+def run_case(shell, case):
+    root = tempfile.mkdtemp(prefix="pty-")
+    term = None
+    try:
+        drives = {"C": os.path.join(root, "c")}
+        for letter in case.drives:
+            drives[letter] = os.path.join(root, letter.lower())
+        for path in drives.values():
+            os.makedirs(path)
+        tmpdir = os.path.join(root, "tmp")
+        os.makedirs(tmpdir)
+        prepare(case, drives)
+        env = build_env(case, drives, tmpdir)
+        env.setdefault("TERM", "dumb")
+        cwd = os.path.join(drives["C"], case.cwd) if case.cwd else drives["C"]
+        term = Terminal([shell] + case.args, env, cwd)
+        problems = run_steps(term, case)
+        code = term.finish(send_eof=not problems)
+        if code is None:
+            problems.append("the shell did not end")
+        elif not problems and code != case.status:
+            problems.append(f"exit code {code}, want {case.status}")
+        if problems:
+            problems.append(f"whole output: {term.seen!r}")
+        return problems
+    finally:
+        if term:
+            term.close()
+        shutil.rmtree(root, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--shell", required=True)
+    parser.add_argument("-k", default="")
+    parser.add_argument("-j", type=int, default=min(8, os.cpu_count() or 2))
+    parser.add_argument("paths", nargs="+")
+    opts = parser.parse_args()
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
+
+    cases = [c for c in casefile.load_all(opts.paths) if opts.k in c.name]
+    passed = failed = skipped = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=opts.j) as pool:
+        futures = {}
+        for case in cases:
+            if case.skip:
+                skipped += 1
+                continue
+            futures[pool.submit(run_case, opts.shell, case)] = case
+        for future in concurrent.futures.as_completed(futures):
+            case = futures[future]
+            try:
+                problems = future.result()
+            except Exception as exc:
+                problems = [f"runner error: {exc!r}"]
+            if problems:
+                failed += 1
+                print(f"FAIL {case.where}: {case.name}")
+                for p in problems:
+                    print("    " + p.replace("\n", "\n    "))
+            else:
+                passed += 1
+    print(f"pty: {passed} passed, {failed} failed, {skipped} skipped")
+    return 1 if failed or not passed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
