@@ -15,4 +15,9 @@ void delpipes();
 using Executor = void (*)(std::string& segment);
 void setexecutor(Executor run);
 
+// Where "&&" and "||" read the status of the segment just run: laststatus,
+// or what a recorder reports.
+using StatusReader = int (*)();
+void setstatusreader(StatusReader read);
+
 } // namespace shell

@@ -74,6 +74,7 @@ void rawprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // restorestd, or by the destructor when a command is abandoned.
 struct SavedStdHandles {
     int in = -1, out = -1, err = -1;
+    int outerin = -1; // origstdin of the enclosing savestd, back in force on restore
     bool filled = false;
     SavedStdHandles() = default;
     SavedStdHandles(const SavedStdHandles&) = delete;

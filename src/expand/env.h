@@ -11,6 +11,8 @@ constexpr std::size_t kEnvTop = 1999;  // entries with their NULs stay below thi
 
 // Builds the block from the environment DOS passed.
 void envinit();
+// Whether envinit has run (set builds the block itself when it has not).
+bool envready();
 // The value of a variable (first 32 characters of name as the key), valid
 // until the next putenv; none when not set.
 std::optional<std::string_view> getenv(std::string_view name);

@@ -20,5 +20,12 @@ struct HistoryRing {
 
 // Every history reference replaced, or none after "bad history expression".
 std::optional<std::string> histexpand(std::string_view line);
+// The same against a given ring (the innermost loop's, or a test's).
+std::optional<std::string> histexpand(std::string_view line, const HistoryRing& ring);
+
+// "history N" on a ring: N empty slots, count 0; -1 and nothing changed for
+// an N below 1 or above kHistoryMax.
+constexpr long kHistoryMax = 32767;
+int histresize(HistoryRing& ring, std::string_view n);
 
 } // namespace shell

@@ -42,6 +42,9 @@ int resolve(std::string_view path, Want want, Resolved& out);
 // Reads DOSDRIVES and sets the current drive and its directory from the
 // host's current directory.
 void startdrives();
+// The same from a DOSDRIVES-like text instead of the environment, with the
+// name cache emptied: lets tests mount a scratch tree as a drive.
+void mountdrives(std::string_view spec);
 // The host path of the current drive's current directory: where programs
 // start.
 std::string hostcwd();
@@ -52,6 +55,13 @@ std::string tohostpath(std::string_view dospath);
 
 // Tells the name cache that a host directory changed through our own call.
 void touched(std::string_view hostdir);
+
+// ---- attrs.cpp: DOS attributes of host objects -----------------------------------
+
+// The DOS attributes of a host path (directory from the file type; hidden,
+// system, archive, read-only from user.DOSATTRIB and the write bits), or -1
+// with the DOS error code. What open checks before writing.
+int hostattr(const std::string& hostpath);
 
 // ---- process.cpp: the scratch directory ------------------------------------------
 

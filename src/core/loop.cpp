@@ -1,0 +1,261 @@
+// Start-up, the command loops and the line reader, and the sh and exit
+// builtins. Loops nest (the start-up script, every sh and every script run
+// as a command); each keeps its own history ring, and ending one, by end of
+// input or by exit, puts the enclosing loop's state back in force.
+#include "core/loop.h"
+
+#include <new>
+#include <optional>
+#include <string>
+
+#include "commands/files/path.h"
+#include "core/builtins.h"
+#include "core/runline.h"
+#include "core/util.h"
+#include "dos/dos.h"
+#include "expand/env.h"
+#include "expand/history.h"
+#include "expand/prompt.h"
+#include "runtime/runtime.h"
+
+namespace shell {
+
+namespace {
+
+bool verboseflag = false;
+bool interactiveflag = false;
+int savedswitch = '/';
+HistoryRing* ring = nullptr;
+int depth = 0; // command loops running
+
+constexpr std::string_view kStartScript = "shell.rc";
+
+bool isconsole(int handle) {
+    int info = dos::devinfo(handle);
+    return info >= 0 && (info & dos::diDevice) &&
+           (info & (dos::diConsoleIn | dos::diConsoleOut));
+}
+
+// What an exhausted heap does inside a loop: the report xmalloc gives, then
+// the exit command's switch character.
+void outofmemory() {
+    dos::seterror(dos::eNoMemory);
+    rt::perror("malloc");
+    dos::setswitchar(savedswitch);
+}
+
+// The enclosing loop's ring, back in force however this loop ends.
+class Nesting {
+  public:
+    explicit Nesting(HistoryRing& mine) : outer_(ring) {
+        ring = &mine;
+        ++depth;
+    }
+    ~Nesting() {
+        ring = outer_;
+        --depth;
+    }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+  private:
+    HistoryRing* outer_;
+};
+
+void runlines(HistoryRing& hist) {
+    std::string line;
+    for (;;) {
+        delpipes();
+        hist.index = hist.size ? hist.count % hist.size : 0;
+        for (;;) {
+            if (interactiveflag)
+                showprompt(hist);
+            if (!readln(0, line))
+                return;
+            if (line.empty())
+                continue;
+            if (runline(line) != -1)
+                break;
+        }
+        ++hist.count;
+    }
+}
+
+// Options shared by start-up and sh: runs S (when allowed) and V, and
+// reports any other letter.
+void options(std::string_view arg, bool startup, void (*startscript)()) {
+    for (char c : arg.substr(1)) {
+        char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        if (upper == 'V')
+            verboseflag = true;
+        else if (upper == 'S' && startup)
+            startscript();
+        else
+            rt::eprintf("unknown option %c\n", c);
+    }
+}
+
+void startscript() {
+    std::string name(kStartScript);
+    if (!isfile(name)) {
+        if (auto home = getenv("HOME"))
+            name = std::string(*home) + "/" + std::string(kStartScript);
+    }
+    if (!isfile(name))
+        return;
+    SavedStdHandles saved;
+    if (savestd(saved) < 0)
+        return; // handle 0 must not be closed when nothing was saved
+    dos::close(0);
+    dos::open(name, dos::rdonly); // the lowest free handle: 0
+    commandloop();
+    dos::close(0);
+    restorestd(saved);
+}
+
+void startup(int argc, char** argv) {
+    rt::signal(rt::intrignore());
+    dos::close(3);
+    dos::close(4);
+    envinit();
+    if (!isdir("/tmp"))
+        doscall("main", "/tmp", 0x39);
+    int position = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg.starts_with('-')) {
+            options(arg, true, startscript);
+            continue;
+        }
+        putenv(std::to_string(position++) + "=" + std::string(arg));
+    }
+}
+
+// sh's interrupt while it takes its arguments.
+struct ShInterrupted {};
+void shintr(int) {
+    rt::signal(rt::intrignore());
+    throw ShInterrupted{};
+}
+
+} // namespace
+
+void start(int argc, char** argv) {
+    // exit in the start-up script puts back the switch character the shell
+    // found, which is read again once the options are done.
+    savedswitch = dos::getswitchar();
+    try {
+        startup(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // No loop to end yet: the program ends, as when savestr fails.
+        dos::seterror(dos::eNoMemory);
+        rt::perror("malloc");
+        rt::exit(255);
+    }
+    savedswitch = dos::getswitchar();
+    dos::setswitchar('-');
+    commandloop();
+    dos::setswitchar(savedswitch);
+    rt::exit(0);
+}
+
+void commandloop() {
+    interactiveflag = isconsole(0);
+    HistoryRing hist;
+    if (interactiveflag) {
+        hist.haslines = true;
+        hist.lines.assign(hist.size, std::nullopt);
+    }
+    Nesting nesting(hist);
+    try {
+        runlines(hist);
+    } catch (const LoopExit&) {
+    } catch (const std::bad_alloc&) {
+        outofmemory();
+    }
+}
+
+int readch(int handle) {
+    for (;;) {
+        unsigned char byte = 0;
+        if (dos::read(handle, &byte, 1) != 1)
+            return -1;
+        if (byte != '\r')
+            return byte;
+    }
+}
+
+bool readln(int handle, std::string& line) {
+    line.clear();
+    for (;;) {
+        int c = readch(handle);
+        if (c < 0)
+            return false;
+        if (c == '\n')
+            return true;
+        if (c != '\\') {
+            line.push_back(static_cast<char>(c));
+            continue;
+        }
+        int next = readch(handle);
+        if (next < 0)
+            return false;
+        if (next == '\n') {
+            if (interactiveflag)
+                writes(2, "> ");
+            continue;
+        }
+        line.push_back('\\');
+        line.push_back(static_cast<char>(next));
+    }
+}
+
+void performexit() {
+    dos::setswitchar(savedswitch);
+    throw LoopExit{};
+}
+
+bool verbose() { return verboseflag; }
+void setverbose(bool on) { verboseflag = on; }
+bool interactive() { return interactiveflag; }
+int savedswitchar() { return savedswitch; }
+HistoryRing* currenthistory() { return ring; }
+
+} // namespace shell
+
+namespace shell::cmd {
+
+int sh(int argc, char** argv) {
+    bool wasverbose = verboseflag;
+    rt::IntrHandler before = rt::signal(rt::intrignore());
+    try {
+        rt::signal(shintr);
+        int position = 1;
+        for (int i = 1; i < argc; ++i) {
+            std::string_view arg = argv[i];
+            if (arg.starts_with('-')) {
+                options(arg, false, nullptr);
+                continue;
+            }
+            std::string text = std::to_string(position++) + "=";
+            strappend(text, arg);
+            putenv(text);
+        }
+    } catch (const ShInterrupted&) {
+        rt::eprintf("interrupted\n");
+        rt::signal(before);
+        return 1;
+    }
+    // Ignore before the nested loop starts, so that a Ctrl-C can no longer
+    // reach shintr once the arguments are done.
+    rt::signal(rt::intrignore());
+    bool wasinteractive = interactiveflag;
+    commandloop();
+    interactiveflag = wasinteractive;
+    verboseflag = wasverbose;
+    return 0;
+}
+
+int exit(int, char**) { performexit(); }
+
+} // namespace shell::cmd

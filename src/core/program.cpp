@@ -1,0 +1,138 @@
+// Scripts and external programs: the search along PATH and DOS EXEC.
+#include "core/program.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "commands/files/path.h"
+#include "core/util.h"
+#include "dos/dos.h"
+#include "expand/env.h"
+
+namespace shell {
+
+namespace {
+
+// The non-empty elements of PATH, in order.
+std::vector<std::string> pathelements() {
+    std::vector<std::string> elements;
+    auto path = getenv("PATH");
+    if (!path)
+        return elements;
+    std::string_view rest = *path;
+    while (!rest.empty()) {
+        std::size_t end = std::min(rest.find(';'), rest.size());
+        if (end > 0)
+            elements.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return elements;
+}
+
+std::size_t skipwhite(std::string_view text, std::size_t at) {
+    while (at < text.size() && iswhite(static_cast<unsigned char>(text[at])))
+        ++at;
+    return at;
+}
+
+std::size_t skipword(std::string_view text, std::size_t at) {
+    while (at < text.size() && !iswhite(static_cast<unsigned char>(text[at])))
+        ++at;
+    return at;
+}
+
+// The child's PSP gets the first two arguments as DOS parses file names.
+void parseargs(std::string_view tail, dos::Fcb& first, dos::Fcb& second) {
+    std::size_t consumed = 0;
+    dos::parsefcb(".", first, 0, consumed);
+    dos::parsefcb(".", second, 0, consumed);
+    std::size_t at = skipwhite(tail, 0);
+    if (at == tail.size())
+        return;
+    dos::parsefcb(tail.substr(at), first, 0, consumed);
+    at = skipwhite(tail, skipword(tail, at));
+    if (at < tail.size())
+        dos::parsefcb(tail.substr(at), second, 0, consumed);
+}
+
+// A child's command line holds no more than kMaxTail characters; the rest
+// of a longer tail is cut off.
+void filltail(std::string_view tail, dos::CommandTail& out) {
+    std::size_t n = std::min(tail.size(), dos::kMaxTail);
+    std::memcpy(out.text, tail.data(), n);
+    out.length = static_cast<std::uint8_t>(n);
+    out.text[n] = '\r';
+    out.text[n + 1] = '\0';
+}
+
+// 0 when DOS loaded the program and it ran to its end; kNoProgram when the
+// load failed (its DOS error stays in lasterror).
+int execprog(const std::string& path, std::string_view text) {
+    std::size_t start = skipword(text, skipwhite(text, 0));
+    std::string_view tail = text.substr(start); // with its leading blank
+    dos::Fcb first{}, second{};
+    parseargs(tail, first, second);
+    dos::CommandTail cmdtail{};
+    filltail(tail, cmdtail);
+    dos::ExecBlock block{envblock(), &cmdtail, &first, &second};
+    return dos::exec(path, block) == 0 ? 0 : kNoProgram;
+}
+
+// "c:/bin" gets a '/', while "c:/", "/" and "c:" (no separator) stay as
+// they are, so the word is found in exactly the place the element names.
+std::string programdir(std::string_view dir) {
+    std::string path(dir);
+    std::size_t sep = path.find('/');
+    if (sep == std::string::npos)
+        sep = path.find('\\');
+    if (sep != std::string::npos && sep + 1 < path.size())
+        path += '/';
+    return path;
+}
+
+// Tries dir/word.com, then dir/word.exe (a word with its own extension as
+// written first): the child's return code, or kNoProgram.
+int tryprog(std::string_view dir, std::string_view text) {
+    Word word = nthword(text, 0);
+    if (!word.found()) {
+        dos::seterror(dos::eFileNotFound);
+        return kNoProgram;
+    }
+    std::string path = programdir(dir) + word.text;
+    if (word.text.find('.') == std::string::npos)
+        path += ".com";
+    if (execprog(path, text) != kNoProgram)
+        return dos::childcode();
+    path.replace(path.rfind('.'), std::string::npos, ".exe");
+    if (execprog(path, text) != kNoProgram)
+        return dos::childcode();
+    return kNoProgram;
+}
+
+} // namespace
+
+std::optional<std::string> findscript(std::string_view name) {
+    if (isfile(name))
+        return std::string(name);
+    for (const std::string& element : pathelements()) {
+        std::string path = element + "/" + std::string(name);
+        if (isfile(path))
+            return path;
+    }
+    return std::nullopt;
+}
+
+int runprog(std::string_view text) {
+    int r = tryprog("", text);
+    if (r != kNoProgram)
+        return r;
+    for (const std::string& element : pathelements()) {
+        r = tryprog(element, text);
+        if (r != kNoProgram)
+            return r;
+    }
+    return kNoProgram;
+}
+
+} // namespace shell

@@ -1,0 +1,225 @@
+// Redirection words: each is carried out as it is met, the other words make
+// the command proper.
+#include "core/redirect.h"
+
+#include "commands/files/path.h"
+#include "core/loop.h"
+#include "core/util.h"
+#include "dos/dos.h"
+#include "expand/env.h"
+#include "runtime/runtime.h"
+
+namespace shell {
+
+namespace {
+
+constexpr std::string_view kHereFile = "/tmp/here";
+
+// What the last redirect opened for handles 0 and 1 (-1: nothing), and
+// whether a here document was written since the last unredirect.
+int redirin = -1;
+int redirout = -1;
+bool hereused = false;
+
+enum class Op { input, here, truncate, append };
+
+struct Operator {
+    Op op;
+    bool join = false;    // "&": handle 2 follows handle 1
+    bool clobber = false; // "!": no-clobber off for the rest of the command
+    std::string_view spelled;
+    std::string_view rest; // a name written right after the operator
+};
+
+Operator parseop(std::string_view word) {
+    Operator o;
+    std::size_t n = 1;
+    if (word[0] == '<') {
+        o.op = Op::input;
+        if (word.size() > 1 && word[1] == '<') {
+            o.op = Op::here;
+            n = 2;
+        }
+    } else {
+        o.op = Op::truncate;
+        if (word.size() > n && word[n] == '>') {
+            o.op = Op::append;
+            ++n;
+        }
+        if (word.size() > n && word[n] == '&') {
+            o.join = true;
+            ++n;
+        }
+        if (word.size() > n && word[n] == '!') {
+            o.clobber = true;
+            ++n;
+        }
+    }
+    o.spelled = word.substr(0, n);
+    o.rest = word.substr(n);
+    return o;
+}
+
+// DOS gives an open file the lowest free handle, which is the one just
+// closed; make sure it lands on the target all the same.
+int place(int handle, int target) {
+    if (handle < 0 || handle == target)
+        return handle;
+    dos::forcedup(handle, target);
+    dos::close(handle);
+    return target;
+}
+
+bool noclobberset() {
+    auto value = getenv("NOCLOBBER");
+    return value && !value->empty() && (*value)[0] == '1';
+}
+
+bool redirectin(const std::string& name) {
+    dos::close(0);
+    redirin = place(dos::open(name, dos::rdonly), 0);
+    if (redirin < 0) {
+        rt::perror(name);
+        return false;
+    }
+    return true;
+}
+
+int openappend(const std::string& name) {
+    int handle = dos::open(name, dos::wronly);
+    if (handle < 0)
+        handle = dos::create(name, 0);
+    if (handle >= 0)
+        dos::seek(handle, 0, dos::fromend);
+    return handle;
+}
+
+bool redirectout(const std::string& name, Op op, bool noclobber) {
+    dos::close(1);
+    redirout = -1;
+    if (noclobber) {
+        if (op == Op::truncate && isfile(name)) {
+            rt::eprintf("redirect : %s exists\n", name.c_str());
+            return false;
+        }
+        if (op == Op::append && !isfile(name)) {
+            rt::eprintf("redirect : %s doesn't exist\n", name.c_str());
+            return false;
+        }
+    }
+    int handle = op == Op::truncate ? dos::create(name, 0) : openappend(name);
+    redirout = place(handle, 1);
+    if (redirout < 0) {
+        rt::perror(name);
+        return false;
+    }
+    return true;
+}
+
+// Collects the lines after the command, from the shell's own input, up to
+// the delimiter line, and makes them the command's input.
+bool heredoc(const std::string& delimiter) {
+    // A fresh file rather than the old one emptied: a sh reading an outer
+    // here document keeps its own lines while its commands write theirs.
+    dos::remove(kHereFile);
+    rt::StreamPtr file = rt::fopen(kHereFile, "w");
+    if (!file) {
+        rt::eprintf("can't open %s\n", std::string(kHereFile).c_str());
+        return false;
+    }
+    bool ended = false;
+    std::string line;
+    while (readln(origstdin(), line)) {
+        if (line.starts_with(delimiter)) {
+            ended = true;
+            break;
+        }
+        rt::fputs(line, file.get());
+        rt::fputc('\n', file.get());
+    }
+    hereused = true;
+    rt::fclose(file);
+    if (!ended) {
+        rt::eprintf("no termination of here document\n");
+        return false;
+    }
+    dos::close(0);
+    redirin = place(dos::open(kHereFile, dos::rdonly), 0);
+    if (redirin < 0) {
+        rt::perror(kHereFile);
+        return false;
+    }
+    return true;
+}
+
+void reportmissing(const Operator& o) {
+    if (o.op == Op::here)
+        rt::eprintf("redirect : missing delimiter after <<\n");
+    else
+        rt::eprintf("redirect : missing name after %s\n", std::string(o.spelled).c_str());
+}
+
+} // namespace
+
+std::optional<std::string> redirect(std::string_view cmd) {
+    redirin = -1;
+    redirout = -1;
+    bool noclobber = noclobberset();
+    bool join = false;
+    std::optional<std::string> kept;
+    WordScanner words(cmd);
+    for (Word word = words.next(); word.found(); word = words.next()) {
+        if (word.kind == WordKind::unclosed) {
+            rt::eprintf("No closing quotes on command line\n");
+            return std::nullopt;
+        }
+        char first = word.text[0];
+        if (first != '<' && first != '>') {
+            addword(kept, word.text, true);
+            continue;
+        }
+        Operator o = parseop(word.text);
+        std::string name(o.rest);
+        if (name.empty()) {
+            Word next = words.next();
+            if (next.kind == WordKind::unclosed) {
+                rt::eprintf("No closing quotes on command line\n");
+                return std::nullopt;
+            }
+            if (!next.found()) {
+                reportmissing(o);
+                return std::nullopt;
+            }
+            name = next.text;
+        }
+        if (o.clobber)
+            noclobber = false;
+        if (o.op == Op::here) {
+            if (!heredoc(name))
+                return std::nullopt;
+            continue; // handle 2 is not joined after a here document
+        }
+        bool done = o.op == Op::input ? redirectin(name) : redirectout(name, o.op, noclobber);
+        if (!done)
+            return std::nullopt;
+        join = join || o.join;
+        if (join)
+            dos::forcedup(1, 2);
+    }
+    return kept;
+}
+
+void unredirect() {
+    if (hereused) {
+        dos::remove(kHereFile);
+        hereused = false;
+    }
+    if (redirin != -1)
+        dos::close(redirin);
+    if (redirout != -1)
+        dos::close(redirout);
+    redirin = -1;
+    redirout = -1;
+}
+
+} // namespace shell

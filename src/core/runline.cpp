@@ -1,0 +1,166 @@
+// One input line: history, the four expansions, then the splitter, which
+// runs each segment as soon as it is cut out. Pipes run through two scratch
+// files that the stages on either side of a '|' write and read in turn.
+#include "core/runline.h"
+
+#include <array>
+#include <optional>
+
+#include "core/execute.h"
+#include "core/loop.h"
+#include "core/util.h"
+#include "dos/dos.h"
+#include "expand/alias.h"
+#include "expand/env.h"
+#include "expand/glob.h"
+#include "expand/history.h"
+#include "expand/varsubst.h"
+#include "runtime/runtime.h"
+
+namespace shell {
+
+namespace {
+
+struct PipeFile {
+    std::string_view name;
+    unsigned used = 0; // raised when a segment naming the file is built
+};
+std::array<PipeFile, 2> pipes{{{"/tmp/shtmp1"}, {"/tmp/shtmp2"}}};
+
+// The file the next pipe stage uses, and whether the segment just run ended
+// in a pipe.
+int pipeturn = 0;
+bool pipepending = false;
+
+Executor executor = execute;
+StatusReader statusreader = laststatus;
+
+// Appends "<" or ">" and the current pipe file to text.
+void pipeword(std::string& text, std::string_view op) {
+    std::optional<std::string> list(std::move(text));
+    addword(list, op, true);
+    addword(list, pipes[pipeturn].name, true);
+    ++pipes[pipeturn].used;
+    text = std::move(*list);
+}
+
+// The segment reads the pipe file when the one before ended in a pipe.
+std::string pipein(std::string segment) {
+    if (pipepending) {
+        pipepending = false;
+        pipeword(segment, "<");
+        pipeturn ^= 1;
+    }
+    return segment;
+}
+
+void run(std::string text) {
+    executor(text);
+}
+
+void remember(const std::string& text) {
+    HistoryRing* ring = currenthistory();
+    if (!interactive() || !ring || !ring->haslines || ring->index >= ring->lines.size())
+        return;
+    ring->lines[ring->index] = text;
+}
+
+bool globskipped(std::string_view text) {
+    Word first = nthword(text, 0);
+    if (first.kind == WordKind::word && (first.text == "ls" || first.text == "dir"))
+        return true; // ls expands its own patterns
+    auto noglob = getenv("NOGLOB");
+    return noglob && *noglob == "1";
+}
+
+std::optional<std::string> expand(const std::string& line) {
+    auto text = aliasexpand(line);
+    if (text)
+        text = histexpand(*text);
+    if (text)
+        text = varsubst(*text);
+    if (text && !globskipped(*text))
+        text = globexpand(*text);
+    return text;
+}
+
+// Cuts text at unquoted ';', "&&", "||" and '|' and runs the segments. A
+// backslash protects the next character from the splitter only.
+void split(std::string& text) {
+    std::size_t s = 0;
+    for (std::size_t p = 0; p < text.size(); ++p) {
+        char c = text[p];
+        if (c == '\\') {
+            text.erase(p, 1); // the character moving in is passed over
+        } else if (c == '"' || c == '\'') {
+            for (++p; p < text.size() && text[p] != c; ++p)
+                if (text[p] == '\\')
+                    text.erase(p, 1);
+            if (p >= text.size()) {
+                rt::eprintf("No closing quotes on command line!\n");
+                return;
+            }
+        } else if (c == ';' || c == '&' || c == '|') {
+            bool doubled = c != ';' && p + 1 < text.size() && text[p + 1] == c;
+            if (p == s)
+                return; // an empty segment ends the line silently
+            if (c == '&' && !doubled)
+                continue; // a single '&' is an ordinary character
+            std::string segment = text.substr(s, p - s);
+            if (c == '|' && !doubled) {
+                if (pipepending) {
+                    pipeword(segment, "<");
+                    pipeturn ^= 1;
+                }
+                pipeword(segment, ">");
+                pipepending = true;
+                run(std::move(segment));
+            } else {
+                run(pipein(std::move(segment)));
+                if (doubled) {
+                    ++p;
+                    bool ok = statusreader() == 0;
+                    if (c == '&' ? !ok : ok)
+                        return;
+                }
+            }
+            s = p + 1;
+        }
+    }
+    run(pipein(text.substr(std::min(s, text.size()))));
+}
+
+} // namespace
+
+int runline(const std::string& line) {
+    pipeturn = 0;
+    pipepending = false;
+    if (!line.empty() && line[0] == '#')
+        return -1;
+    remember(line);
+    auto text = expand(line);
+    if (!text)
+        return -1;
+    remember(*text);
+    split(*text);
+    return 0;
+}
+
+void delpipes() {
+    for (PipeFile& pipe : pipes) {
+        if (pipe.used) {
+            pipe.used = 0;
+            dos::remove(pipe.name);
+        }
+    }
+}
+
+void setexecutor(Executor run) {
+    executor = run ? run : execute;
+}
+
+void setstatusreader(StatusReader read) {
+    statusreader = read ? read : laststatus;
+}
+
+} // namespace shell

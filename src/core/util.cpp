@@ -1,0 +1,277 @@
+// Words, heap texts, direct output, the standard handles around a command
+// and the shell's own DOS error texts.
+#include "core/util.h"
+
+#include <array>
+#include <cstdarg>
+
+#include "core/loop.h"
+#include "core/format.h"
+#include "dos/dos.h"
+#include "runtime/runtime.h"
+
+namespace shell {
+
+bool iswhite(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// ---- Words -------------------------------------------------------------------------
+
+namespace {
+
+bool isquote(char c) { return c == '\'' || c == '"'; }
+
+std::size_t skipwhite(std::string_view s, std::size_t i) {
+    while (i < s.size() && iswhite(static_cast<unsigned char>(s[i])))
+        ++i;
+    return i;
+}
+
+// Where the word at i ends when it is passed over. A backslash protects
+// nothing here, unlike in copyword: the two rules differ on purpose, and
+// "p 'x\'y' z" has the word 1 "'x\'y'" but the word 2 "y'".
+std::size_t skipword(std::string_view s, std::size_t i) {
+    if (isquote(s[i])) {
+        std::size_t close = s.find(s[i], i + 1);
+        return close == std::string_view::npos ? s.size() : close + 1;
+    }
+    while (i < s.size() && !iswhite(static_cast<unsigned char>(s[i])))
+        ++i;
+    return i;
+}
+
+// The word at i as nthword hands it out.
+Word copyword(std::string_view s, std::size_t i) {
+    Word w;
+    if (!isquote(s[i])) {
+        std::size_t end = i;
+        while (end < s.size() && !iswhite(static_cast<unsigned char>(s[end])))
+            ++end;
+        w.kind = WordKind::word;
+        w.text.assign(s.substr(i, end - i));
+        return w;
+    }
+    char quote = s[i];
+    std::size_t j = i + 1;
+    while (j < s.size() && s[j] != quote)
+        j += (s[j] == '\\' && j + 1 < s.size()) ? 2 : 1;
+    if (j >= s.size()) {
+        w.kind = WordKind::unclosed;
+        w.text.assign(s.substr(i));
+        return w;
+    }
+    w.kind = WordKind::word;
+    w.text.assign(s.substr(i, j + 1 - i));
+    return w;
+}
+
+} // namespace
+
+Word nthword(std::string_view s, int n) {
+    std::size_t i = 0;
+    for (int k = 0;; ++k) {
+        i = skipwhite(s, i);
+        if (i == s.size())
+            return {};
+        if (k == n)
+            return copyword(s, i);
+        i = skipword(s, i);
+    }
+}
+
+Word WordScanner::next() {
+    pos_ = skipwhite(text_, pos_);
+    if (pos_ == text_.size())
+        return {};
+    Word w = copyword(text_, pos_);
+    pos_ = skipword(text_, pos_);
+    return w;
+}
+
+int wordcount(std::string_view s) {
+    int last = -1;
+    WordScanner words(s);
+    while (words.next().found())
+        ++last;
+    return last;
+}
+
+void addword(std::optional<std::string>& list, std::string_view word, bool blank) {
+    if (!list) {
+        list.emplace(word);
+        return;
+    }
+    list->reserve(list->size() + word.size() + 1);
+    if (blank)
+        list->push_back(' ');
+    list->append(word);
+}
+
+std::string& strlower(std::string& s) {
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return s;
+}
+
+void strappend(std::string& dst, std::string_view src) {
+    if (dst.size() + src.size() > kLineMax) {
+        rt::eprintf("Command line too long!!\n");
+        performexit();
+    }
+    dst.append(src);
+}
+
+// ---- Output ------------------------------------------------------------------------
+
+void writes(int handle, std::string_view text) { dos::write(handle, text.data(), text.size()); }
+
+void newline() { writes(1, "\r\n"); }
+
+void rawputc(int c) {
+    if (c == '\n')
+        writes(1, "\r");
+    char byte = static_cast<char>(c);
+    writes(1, std::string_view(&byte, 1));
+}
+
+void rawprintf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    for (char c : text)
+        rawputc(static_cast<unsigned char>(c));
+}
+
+// ---- The standard handles around a command ---------------------------------------
+
+namespace {
+
+int stdindup = -1;
+
+// A handle that was not open when saved is -1, and is closed again on
+// restore rather than pointed at something else.
+int saveone(int handle, bool& ok) {
+    int copy = dos::dup(handle);
+    if (copy < 0 && dos::lasterror() != dos::eBadHandle)
+        ok = false;
+    return copy;
+}
+
+void restoreone(int saved, int handle) {
+    if (saved < 0) {
+        dos::close(handle);
+        return;
+    }
+    dos::forcedup(saved, handle);
+    dos::close(saved);
+}
+
+} // namespace
+
+SavedStdHandles::~SavedStdHandles() { restorestd(*this); }
+
+int savestd(SavedStdHandles& rec) {
+    int con = dos::open("con", dos::rdwr);
+    if (con < 0) {
+        rt::perror("sh : can't open console");
+        return -1;
+    }
+    bool ok = true;
+    int in = saveone(0, ok), out = saveone(1, ok), err = saveone(2, ok);
+    if (!ok) {
+        // Out of handles: put nothing in force, as when the console fails.
+        for (int h : {in, out, err, con})
+            if (h >= 0)
+                dos::close(h);
+        rt::perror("sh : can't open console");
+        return -1;
+    }
+    rec.in = in;
+    rec.out = out;
+    rec.err = err;
+    rec.outerin = stdindup;
+    rec.filled = true;
+    stdindup = in;
+    for (int h = 0; h <= 2; ++h)
+        dos::forcedup(con, h);
+    dos::close(con);
+    return 0;
+}
+
+void restorestd(SavedStdHandles& rec) {
+    if (!rec.filled)
+        return;
+    rec.filled = false;
+    restoreone(rec.in, 0);
+    restoreone(rec.out, 1);
+    restoreone(rec.err, 2);
+    stdindup = rec.outerin;
+    rec.in = rec.out = rec.err = -1;
+}
+
+int origstdin() { return stdindup; }
+
+// ---- DOS errors ---------------------------------------------------------------------
+
+int doscall(std::string_view name, std::string_view path, int func) {
+    int result = -1;
+    switch (func) {
+    case 0x39:
+        result = dos::mkdir(path);
+        break;
+    case 0x3A:
+        result = dos::rmdir(path);
+        break;
+    case 0x3B:
+        result = dos::chdir(path);
+        break;
+    default:
+        dos::seterror(dos::eBadFunction);
+        break;
+    }
+    if (result >= 0)
+        return 0;
+    doserror(name, dos::lasterror());
+    return -1;
+}
+
+namespace {
+
+// The shell's own wording of DOS error codes 1 to 18; the last row for any other.
+constexpr std::array<std::string_view, 19> kDosTexts{
+    "bad function",
+    "file not found",
+    "path not found",
+    "too many open files",
+    "access denied",
+    "invalid handle",
+    "memory trashed",
+    "insufficient memory",
+    "invalid memory block address",
+    "invalid environment",
+    "invalid format",
+    "invalid access code",
+    "invalid data",
+    "mysterious internal DOS error",
+    "invalid drive",
+    "can't remove current directory",
+    "not same device",
+    "no more files",
+    "unknown error",
+};
+
+} // namespace
+
+void doserror(std::string_view name, int code) {
+    std::string_view text = code >= 1 && code <= 18 ? kDosTexts[code - 1] : kDosTexts.back();
+    std::string line;
+    line.reserve(name.size() + text.size() + 5);
+    line.append(name).append(" : ").append(text).append("\r\n");
+    writes(2, line);
+}
+
+} // namespace shell

@@ -1,0 +1,81 @@
+// Ctrl-C: SIGINT only raises a flag; DOS notices it at its calls and runs the
+// INT 23h hook there, on the program's own stack, where the hook may throw.
+#include <csignal>
+#include <exception>
+#include <unistd.h>
+
+#include "dos/host/io.h"
+
+namespace dos {
+namespace {
+
+volatile std::sig_atomic_t pending = 0;
+
+// DOS's own INT 23h: the program ends as one killed by Ctrl-C.
+void endbybreak() {
+    host::hostmodes();
+    host::removescratch();
+    std::signal(SIGINT, SIG_DFL);
+    std::raise(SIGINT);
+    _exit(128 + SIGINT);
+}
+
+BreakHook hook = endbybreak;
+
+void onintr(int) { pending = 1; }
+
+// SIGTERM and SIGHUP end the shell without a chance to run terminate():
+// clean up what would outlive it, then die of the signal as the sender expects.
+void onfatal(int sig) {
+    host::hostmodes();
+    host::removescratch();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void install(int sig, void (*handler)(int)) {
+    struct sigaction sa {};
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0; // no SA_RESTART: a blocked read must come back
+    sigaction(sig, &sa, nullptr);
+}
+
+// A signal ignored when the shell started (a background job) stays ignored,
+// so the programs it runs inherit that too.
+bool ignoredatstart(int sig) {
+    struct sigaction old {};
+    sigaction(sig, nullptr, &old);
+    return old.sa_handler == SIG_IGN;
+}
+
+} // namespace
+
+namespace host {
+
+void startbreak() {
+    pending = 0;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        if (!ignoredatstart(sig))
+            install(sig, sig == SIGINT ? onintr : onfatal);
+    }
+}
+
+void clearbreak() { pending = 0; }
+void notebreak() { pending = 1; }
+
+} // namespace host
+
+void setbreakhook(BreakHook h) { hook = h ? h : endbybreak; }
+BreakHook getbreakhook() { return hook; }
+
+void breakcheck() {
+    // A hook may leave by throwing, which must not happen while another
+    // exception unwinds; the Ctrl-C then waits for the next call.
+    if (!pending || std::uncaught_exceptions() > 0)
+        return;
+    pending = 0;
+    hook();
+}
+
+} // namespace dos

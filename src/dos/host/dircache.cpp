@@ -1,0 +1,278 @@
+// Aliases depend only on a directory's contents (host names sorted
+// byte-wise before any ~N is given) and, once given, stay: a rescan keeps
+// the DOS name of every entry still present, and our own changes patch the
+// one entry instead of rescanning. Lookups are hash lookups, so the cost
+// per entry stays flat however large the directory.
+#include "dos/host/dircache.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <memory>
+#include <numeric>
+#include <unordered_map>
+
+#include "dos/host/drives.h"
+#include "dos/host/host.h"
+#include "dos/host/names.h"
+
+namespace dos::host {
+
+namespace {
+
+// Directories held at once; the least recently used one goes first.
+constexpr std::size_t kMaxDirs = 1024;
+// Changes announced and not yet made; older ones are forgotten.
+constexpr std::size_t kMaxExpected = 16;
+
+using Index = std::unordered_map<std::string, std::size_t>;
+
+struct Stamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    timespec mtime{};
+
+    explicit Stamp(const struct stat& st) : dev(st.st_dev), ino(st.st_ino), mtime(st.st_mtim) {}
+    Stamp() = default;
+    bool operator==(const Stamp& o) const {
+        return dev == o.dev && ino == o.ino && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec;
+    }
+};
+
+struct Listing {
+    Stamp stamp;
+    bool stale = false;
+    std::uint64_t used = 0;
+    std::vector<DirEntry> entries; // removed ones left with empty names
+    std::size_t removed = 0;
+    Index byhost, bydos, byfold;
+    std::unordered_map<std::string, unsigned> nextalias; // per alias family
+};
+
+// A change we are about to make: if the directory is still as we last saw
+// it afterwards, the one name is patched in or out.
+struct Expected {
+    std::string dir, name;
+    Stamp before;
+};
+
+std::unordered_map<std::string, std::unique_ptr<Listing>> dirs;
+std::vector<Expected> expected;
+std::uint64_t tick = 0;
+
+struct DirCloser {
+    void operator()(DIR* d) const { closedir(d); }
+};
+
+bool readnames(const std::string& hostdir, std::vector<DirEntry>& out) {
+    std::unique_ptr<DIR, DirCloser> d(opendir(hostdir.c_str()));
+    if (!d)
+        return false;
+    errno = 0;
+    while (dirent* e = readdir(d.get())) {
+        std::string_view name = e->d_name;
+        if (name != "." && name != "..")
+            out.push_back({std::string(name), {}});
+    }
+    return errno == 0;
+}
+
+bool claim(Listing& l, std::size_t i, const std::string& dos) {
+    if (dos.empty() || !l.bydos.emplace(dos, i).second)
+        return false;
+    l.entries[i].dos = dos;
+    return true;
+}
+
+void givealias(Listing& l, std::size_t i) {
+    const std::string& host = l.entries[i].host;
+    unsigned& n = l.nextalias.try_emplace(aliasfamily(host), 1).first->second;
+    for (;; ++n) {
+        std::string a = makealias(host, n);
+        if (a.empty() || claim(l, i, a))
+            return; // out of numbers: the entry stays without a DOS name
+    }
+}
+
+void index(Listing& l, std::size_t i) {
+    l.byhost.emplace(l.entries[i].host, i);
+    auto [fold, added] = l.byfold.emplace(lower(l.entries[i].host), i);
+    if (!added && l.entries[i].host < l.entries[fold->second].host)
+        fold->second = i;
+}
+
+// Gives every entry its DOS name: first those it had before, then the
+// valid 8.3 names, then aliases, each pass in byte order of host names.
+void assign(Listing& l, const Listing* old) {
+    std::vector<std::size_t> order(l.entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return l.entries[a].host < l.entries[b].host; });
+    std::vector<std::size_t> fresh, rest;
+    for (std::size_t i : order) {
+        index(l, i);
+        auto k = old ? old->byhost.find(l.entries[i].host) : Index::const_iterator();
+        bool kept = old && k != old->byhost.end() && claim(l, i, old->entries[k->second].dos);
+        if (!kept)
+            fresh.push_back(i);
+    }
+    for (std::size_t i : fresh)
+        if (!claim(l, i, dosform(l.entries[i].host)))
+            rest.push_back(i);
+    for (std::size_t i : rest)
+        givealias(l, i);
+}
+
+void add(Listing& l, const std::string& name) {
+    if (l.byhost.count(name))
+        return;
+    l.entries.push_back({name, {}});
+    std::size_t i = l.entries.size() - 1;
+    index(l, i);
+    if (!claim(l, i, dosform(name)))
+        givealias(l, i);
+}
+
+void drop(Listing& l, const std::string& name) {
+    auto it = l.byhost.find(name);
+    if (it == l.byhost.end())
+        return;
+    DirEntry& e = l.entries[it->second];
+    auto fold = l.byfold.find(lower(name));
+    if (fold != l.byfold.end() && fold->second == it->second)
+        l.stale = true; // another spelling may now come first
+    l.bydos.erase(e.dos);
+    l.byhost.erase(it);
+    e = {};
+    ++l.removed;
+}
+
+void evictoldest() {
+    auto oldest = std::min_element(dirs.begin(), dirs.end(), [](const auto& a, const auto& b) {
+        return a.second->used < b.second->used;
+    });
+    dirs.erase(oldest);
+}
+
+Listing* scan(const std::string& hostdir, const struct stat& st, const Listing* old) {
+    auto l = std::make_unique<Listing>();
+    l->stamp = Stamp(st);
+    l->used = ++tick;
+    if (!readnames(hostdir, l->entries))
+        return nullptr;
+    assign(*l, old && old->stamp.dev == st.st_dev && old->stamp.ino == st.st_ino ? old : nullptr);
+    auto it = dirs.find(hostdir);
+    if (it != dirs.end()) {
+        it->second = std::move(l);
+        return it->second.get();
+    }
+    if (dirs.size() >= kMaxDirs)
+        evictoldest();
+    return dirs.emplace(hostdir, std::move(l)).first->second.get();
+}
+
+// The cached listing of hostdir, rescanned when the directory changed.
+Listing* fresh(const std::string& hostdir) {
+    struct stat st;
+    if (stat(hostdir.c_str(), &st) != 0)
+        return nullptr;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return nullptr;
+    }
+    auto it = dirs.find(hostdir);
+    Listing* old = it == dirs.end() ? nullptr : it->second.get();
+    bool compact = old && old->removed > old->entries.size() / 2;
+    if (old && !old->stale && !compact && old->stamp == Stamp(st)) {
+        old->used = ++tick;
+        return old;
+    }
+    return scan(hostdir, st, old);
+}
+
+std::string hostat(const Listing& l, const Index& index, const std::string& key) {
+    auto it = index.find(key);
+    return it == index.end() ? std::string() : l.entries[it->second].host;
+}
+
+bool present(const std::string& dir, const std::string& name) {
+    struct stat st;
+    return lstat(hostjoin(dir, name).c_str(), &st) == 0;
+}
+
+} // namespace
+
+const std::vector<DirEntry>* listing(const std::string& hostdir) {
+    Listing* l = fresh(hostdir);
+    return l ? &l->entries : nullptr;
+}
+
+std::string lookupname(const std::string& hostdir, std::string_view written) {
+    Listing* l = fresh(hostdir);
+    if (!l || written.empty())
+        return {};
+    std::string found = hostat(*l, l->bydos, upper(written));
+    if (found.empty())
+        found = hostat(*l, l->byfold, lower(written));
+    if (found.empty())
+        found = hostat(*l, l->bydos, cut83(written));
+    return found;
+}
+
+std::string dosnameof(const std::string& hostdir, std::string_view hostname) {
+    Listing* l = fresh(hostdir);
+    if (!l)
+        return {};
+    auto it = l->byhost.find(std::string(hostname));
+    return it == l->byhost.end() ? std::string() : l->entries[it->second].dos;
+}
+
+void expect(const std::string& hostdir, std::string_view name) {
+    Listing* l = fresh(hostdir);
+    if (!l)
+        return;
+    std::erase_if(expected,
+                  [&](const Expected& e) { return e.dir == hostdir && e.name == name; });
+    if (expected.size() >= kMaxExpected)
+        expected.erase(expected.begin());
+    expected.push_back({hostdir, std::string(name), l->stamp});
+}
+
+void forgetdirs() {
+    dirs.clear();
+    expected.clear();
+}
+
+void touched(std::string_view hostdir) {
+    std::string dir(hostdir);
+    std::vector<Expected> mine;
+    auto split = std::stable_partition(expected.begin(), expected.end(),
+                                       [&](const Expected& e) { return e.dir != dir; });
+    mine.assign(split, expected.end());
+    expected.erase(split, expected.end());
+    auto it = dirs.find(dir);
+    if (it == dirs.end())
+        return;
+    Listing& l = *it->second;
+    struct stat st;
+    bool patchable = !mine.empty() && !l.stale && stat(dir.c_str(), &st) == 0;
+    for (const Expected& e : mine)
+        patchable = patchable && e.before == l.stamp;
+    if (!patchable) {
+        l.stale = true;
+        return;
+    }
+    for (const Expected& e : mine) {
+        if (present(dir, e.name))
+            add(l, e.name);
+        else
+            drop(l, e.name);
+    }
+    l.stamp = Stamp(st);
+}
+
+} // namespace dos::host

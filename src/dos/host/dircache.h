@@ -1,0 +1,36 @@
+// The per-directory name cache: every host entry's DOS name or alias, kept
+// for the life of the shell and rescanned when the host directory changes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dos::host {
+
+struct DirEntry {
+    std::string host; // the name on the host
+    std::string dos;  // its DOS name or alias, upper case
+};
+
+// The entries of a host directory in host directory order ("." and ".."
+// left out). Null when the directory cannot be read, with errno set. The
+// pointer lasts until the next call into the cache.
+const std::vector<DirEntry>* listing(const std::string& hostdir);
+
+// The host name for a written name by DOS name or alias, then by host name
+// without regard to case, then by its 8.3 cut; empty when none matches.
+std::string lookupname(const std::string& hostdir, std::string_view written);
+
+// The DOS name of a host entry; empty when the directory does not hold it.
+std::string dosnameof(const std::string& hostdir, std::string_view hostname);
+
+// Announces a change of our own to one name in a host directory (create,
+// delete, rename); the touched() that follows patches that entry alone when
+// nothing else changed the directory meanwhile.
+void expect(const std::string& hostdir, std::string_view name);
+
+// Drops every cached directory (aliases start afresh); for remounting.
+void forgetdirs();
+
+} // namespace dos::host

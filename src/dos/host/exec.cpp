@@ -1,0 +1,292 @@
+// Program loading: the file-name parser for FCBs, EXEC of host executables
+// (ELF files and "#!" scripts) and the child's return code.
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "dos/host/host.h"
+#include "dos/host/io.h"
+
+namespace dos {
+namespace {
+
+// ---- 29h: parse a file name into an FCB -----------------------------------------
+
+constexpr std::size_t kFcbName = 8;
+constexpr std::size_t kFcbExt = 3;
+
+bool isblank(char c) { return c == ' ' || c == '\t'; }
+
+// Characters that end a file name in an FCB parse.
+bool isterminator(char c) {
+    return static_cast<unsigned char>(c) <= ' ' || std::string_view("\"/\\[]:|<>+=;,.").find(c) !=
+                                                      std::string_view::npos;
+}
+
+bool validdrive(int drive) {
+    int saved = lasterror();
+    std::string cwd;
+    bool ok = getcwd(drive, cwd) == 0;
+    seterror(saved);
+    return ok;
+}
+
+// Fills one field (name or extension) from text at pos; '*' fills the rest
+// with '?'. False when the text gave no character for it.
+bool parsefield(std::string_view text, std::size_t& pos, std::uint8_t* field, std::size_t width,
+                bool& wild) {
+    std::size_t start = pos;
+    std::size_t n = 0;
+    for (; pos < text.size() && !isterminator(text[pos]); ++pos) {
+        char c = text[pos];
+        if (c == '*') {
+            wild = true;
+            for (; n < width; ++n)
+                field[n] = '?';
+        } else if (n < width) {
+            wild |= c == '?';
+            field[n++] = static_cast<std::uint8_t>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    if (pos == start)
+        return false;
+    for (; n < width; ++n)
+        field[n] = ' ';
+    return true;
+}
+
+// ---- EXEC ---------------------------------------------------------------------------
+
+int childreturn = 0;
+
+bool hasprogramext(std::string_view path) {
+    if (path.size() < 4 || path[path.size() - 4] != '.')
+        return false;
+    std::string ext;
+    for (char c : path.substr(path.size() - 3))
+        ext += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == "com" || ext == "exe";
+}
+
+// 0 when the host can run the file: an ELF file or a "#!" script.
+int loadable(const std::string& hostpath) {
+    struct stat st {};
+    if (::stat(hostpath.c_str(), &st) != 0)
+        return host::failerrno(errno);
+    if (S_ISDIR(st.st_mode))
+        return host::fail(eAccessDenied);
+    int fd = ::open(hostpath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return host::failerrno(errno);
+    char head[4] = {};
+    long got = ::read(fd, head, sizeof head);
+    ::close(fd);
+    std::string_view magic(head, got > 0 ? static_cast<std::size_t>(got) : 0);
+    if (magic.starts_with("\x7f"
+                          "ELF") ||
+        magic.starts_with("#!"))
+        return 0;
+    return host::fail(eBadFormat);
+}
+
+// The host file to run for path, and the name the program is given. A
+// .COM or .EXE name that does not exist runs the host executable named
+// without the extension, so the DOS search finds "git" as "git.com".
+int findprogram(std::string_view path, std::string& hostpath, std::string& argv0) {
+    host::Resolved r;
+    if (host::resolve(path, host::Want::existing, r) == 0) {
+        if (r.device != host::Device::none)
+            return host::fail(eAccessDenied);
+        hostpath = r.host;
+        argv0 = path;
+        return loadable(hostpath);
+    }
+    int err = lasterror();
+    if (err != eFileNotFound || !hasprogramext(path))
+        return -1;
+    std::string_view bare = path.substr(0, path.size() - 4);
+    if (host::resolve(bare, host::Want::existing, r) != 0 || r.device != host::Device::none ||
+        loadable(r.host) != 0)
+        return host::fail(err);
+    hostpath = r.host;
+    argv0 = bare;
+    return 0;
+}
+
+std::vector<std::string> arguments(const std::string& argv0, const CommandTail* tail) {
+    std::vector<std::string> args{argv0};
+    if (!tail)
+        return args;
+    std::string_view text(tail->text, std::min<std::size_t>(tail->length, kMaxTail));
+    text = text.substr(0, text.find('\r'));
+    std::string word;
+    for (char c : text) {
+        if (!isblank(c)) {
+            word += c;
+        } else if (!word.empty()) {
+            args.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    if (!word.empty())
+        args.push_back(std::move(word));
+    return args;
+}
+
+// A DOS PATH list in host form: ';' to ':', each DOS path to its host path.
+std::string hostpathlist(std::string_view doslist) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= doslist.size()) {
+        std::size_t end = std::min(doslist.find(';', start), doslist.size());
+        std::string_view element = doslist.substr(start, end - start);
+        std::string dir = element.empty() ? "" : host::tohostpath(element);
+        if (!dir.empty()) {
+            if (!out.empty())
+                out += ':';
+            out += dir;
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+std::vector<std::string> hostenvironment(const char* block) {
+    if (!block)
+        block = environment().c_str();
+    std::vector<std::string> env;
+    for (const char* p = block; *p; p += std::string_view(p).size() + 1) {
+        std::string_view entry(p);
+        if (entry.starts_with("PATH="))
+            env.push_back("PATH=" + hostpathlist(entry.substr(5)));
+        else
+            env.emplace_back(entry);
+    }
+    return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> ptrs;
+    for (auto& t : texts)
+        ptrs.push_back(t.data());
+    ptrs.push_back(nullptr);
+    return ptrs;
+}
+
+// Handles 0-19 become the child's descriptors 0-19; a closed handle is a
+// closed descriptor. Every source lies at 20 or above, so no mapping
+// overwrites another's source.
+class ChildFiles {
+  public:
+    ChildFiles() {
+        ::posix_spawn_file_actions_init(&actions_);
+        std::array<int, kMaxHandles> fds = host::childfds();
+        for (int h = 0; h < kMaxHandles; ++h) {
+            if (fds[h] >= 0)
+                ::posix_spawn_file_actions_adddup2(&actions_, fds[h], h);
+            else
+                ::posix_spawn_file_actions_addclose(&actions_, h);
+        }
+        cwd_ = host::hostcwd();
+        ::posix_spawn_file_actions_addchdir_np(&actions_, cwd_.c_str());
+    }
+    ~ChildFiles() { ::posix_spawn_file_actions_destroy(&actions_); }
+    ChildFiles(const ChildFiles&) = delete;
+    ChildFiles& operator=(const ChildFiles&) = delete;
+    const posix_spawn_file_actions_t* get() const { return &actions_; }
+
+  private:
+    posix_spawn_file_actions_t actions_;
+    std::string cwd_;
+};
+
+// The child ends; the shell ignores what Ctrl-C was typed meanwhile (the
+// terminal sent it to the child as well).
+int waitchild(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    host::clearbreak();
+    if (WIFSIGNALED(status))
+        return WTERMSIG(status) == SIGINT ? 0x100 : 0x200 | (WTERMSIG(status) & 0xFF);
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+int parsefcb(std::string_view text, Fcb& fcb, int mode, std::size_t& consumed) {
+    std::size_t pos = 0;
+    while (pos < text.size() && isblank(text[pos]))
+        ++pos;
+    if ((mode & 1) && pos < text.size() && std::string_view(":.;,=+").find(text[pos]) != std::string_view::npos) {
+        ++pos;
+        while (pos < text.size() && isblank(text[pos]))
+            ++pos;
+    }
+    int result = 0;
+    if (pos + 1 < text.size() && text[pos + 1] == ':' &&
+        std::isalpha(static_cast<unsigned char>(text[pos]))) {
+        int drive = std::toupper(static_cast<unsigned char>(text[pos])) - 'A' + 1;
+        if (!validdrive(drive))
+            result = 0xFF;
+        fcb.bytes[0] = static_cast<std::uint8_t>(drive);
+        pos += 2;
+    } else if (!(mode & 2)) {
+        fcb.bytes[0] = 0;
+    }
+    bool wild = false;
+    std::uint8_t name[kFcbName];
+    std::uint8_t ext[kFcbExt];
+    if (parsefield(text, pos, name, kFcbName, wild))
+        std::copy(name, name + kFcbName, fcb.bytes + 1);
+    else if (!(mode & 4))
+        std::fill(fcb.bytes + 1, fcb.bytes + 1 + kFcbName, ' ');
+    bool gotext = false;
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        gotext = parsefield(text, pos, ext, kFcbExt, wild);
+    }
+    if (gotext)
+        std::copy(ext, ext + kFcbExt, fcb.bytes + 1 + kFcbName);
+    else if (!(mode & 8))
+        std::fill(fcb.bytes + 1 + kFcbName, fcb.bytes + 1 + kFcbName + kFcbExt, ' ');
+    std::fill(fcb.bytes + 1 + kFcbName + kFcbExt, fcb.bytes + sizeof fcb.bytes, 0);
+    consumed = pos;
+    return result ? result : wild ? 1 : 0;
+}
+
+int exec(std::string_view path, const ExecBlock& block) {
+    breakcheck();
+    std::string hostpath;
+    std::string argv0;
+    if (findprogram(path, hostpath, argv0) < 0)
+        return -1;
+    std::vector<std::string> args = arguments(argv0, block.tail);
+    std::vector<std::string> env = hostenvironment(block.environment);
+    std::vector<char*> argv = pointers(args);
+    std::vector<char*> envp = pointers(env);
+    ChildFiles files;
+
+    host::hostmodes();
+    pid_t pid = 0;
+    int err = ::posix_spawn(&pid, hostpath.c_str(), files.get(), nullptr, argv.data(), envp.data());
+    if (err != 0) {
+        host::shellmodes();
+        return host::failerrno(err);
+    }
+    childreturn = waitchild(pid);
+    host::shellmodes();
+    return 0;
+}
+
+int childcode() { return childreturn; }
+
+} // namespace dos

@@ -1,0 +1,228 @@
+// Find-first takes a snapshot of the matching names; find-next reads each
+// entry's attributes, date and size as it hands it out. The search lives in
+// a slot of this file; the DTA's private bytes only name the slot, so a
+// garbage DTA is caught by its stamp and never followed.
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+
+#include "dos/dos.h"
+#include "dos/host/attrs.h"
+#include "dos/host/dircache.h"
+#include "dos/host/drives.h"
+#include "dos/host/host.h"
+#include "dos/host/names.h"
+
+namespace dos::host {
+
+namespace {
+
+// Searches kept at once. DOS has no call that ends a search, so the least
+// recently used one is given up when a new one needs its slot.
+constexpr std::size_t kSearches = 64;
+constexpr std::array<std::uint8_t, 4> kStamp = {'h', 'f', 'n', 'd'};
+constexpr unsigned kSelecting = aHidden | aSystem | aDirectory;
+constexpr std::uint32_t kMaxSize = 0xFFFFFFFF;
+
+struct Candidate {
+    std::string dos;
+    std::string host;
+    bool dotentry = false; // "." or "..": a plain directory whatever the host says
+};
+
+struct Search {
+    std::uint32_t id = 0; // 0: free
+    std::uint64_t used = 0;
+    unsigned attr = 0;
+    std::vector<Candidate> items;
+    std::size_t next = 0;
+};
+
+std::array<Search, kSearches> slots;
+std::uint32_t serial = 0;
+std::uint64_t tick = 0;
+FindBuffer defaultdta{};
+FindBuffer* dta = &defaultdta;
+
+// The DTA's private bytes: stamp, search id, slot number.
+struct Private {
+    std::uint32_t id;
+    std::uint8_t slot;
+};
+
+void writeprivate(FindBuffer& b, Private p) {
+    std::memset(b.reserved, 0, sizeof b.reserved);
+    std::memcpy(b.reserved, kStamp.data(), kStamp.size());
+    std::memcpy(b.reserved + 4, &p.id, sizeof p.id);
+    b.reserved[8] = p.slot;
+}
+
+Search* searchof(const FindBuffer& b) {
+    if (std::memcmp(b.reserved, kStamp.data(), kStamp.size()) != 0)
+        return nullptr;
+    Private p;
+    std::memcpy(&p.id, b.reserved + 4, sizeof p.id);
+    p.slot = b.reserved[8];
+    if (p.id == 0 || p.slot >= kSearches || slots[p.slot].id != p.id)
+        return nullptr;
+    return &slots[p.slot];
+}
+
+std::size_t freeslot() {
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < kSearches; ++i) {
+        if (slots[i].id == 0)
+            return i;
+        if (slots[i].used < slots[best].used)
+            best = i;
+    }
+    return best;
+}
+
+void setname(FindRecord& r, std::string_view name) {
+    std::memset(r.name, 0, sizeof r.name);
+    std::memcpy(r.name, name.data(), std::min(name.size(), sizeof r.name - 1));
+}
+
+void stamp(FindRecord& r, std::time_t t) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    r.date = packdate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    r.time = packtime(local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+bool selected(unsigned entryattr, unsigned searchattr) {
+    return (entryattr & kSelecting & ~searchattr) == 0;
+}
+
+// The next candidate that still exists and passes the attribute filter.
+bool advance(Search& s, FindRecord& r) {
+    while (s.next < s.items.size()) {
+        const Candidate& c = s.items[s.next++];
+        struct stat st;
+        if (stat(c.host.c_str(), &st) != 0 && lstat(c.host.c_str(), &st) != 0)
+            continue; // gone since the snapshot
+        unsigned attr = c.dotentry ? aDirectory : statattr(c.host, st);
+        if (!selected(attr, s.attr))
+            continue;
+        r.attr = static_cast<std::uint8_t>(attr);
+        stamp(r, st.st_mtime);
+        bool dir = S_ISDIR(st.st_mode);
+        r.size = dir ? 0
+                     : static_cast<std::uint32_t>(
+                           std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), kMaxSize));
+        setname(r, c.dos);
+        return true;
+    }
+    return false;
+}
+
+// Starts a search over the candidates in a fresh slot.
+int start(std::vector<Candidate> items, unsigned attr) {
+    std::size_t i = freeslot();
+    Search& s = slots[i];
+    s = Search{};
+    s.id = ++serial ? serial : ++serial;
+    s.used = ++tick;
+    s.attr = attr;
+    s.items = std::move(items);
+    if (!advance(s, dta->found)) {
+        s = Search{};
+        return fail(eNoMoreFiles);
+    }
+    writeprivate(*dta, {s.id, static_cast<std::uint8_t>(i)});
+    return 0;
+}
+
+int device(std::string_view part) {
+    std::string name = upper(part.substr(0, part.find_first_of(".:")));
+    FindRecord& r = dta->found;
+    r.attr = aDevice;
+    r.size = 0;
+    stamp(r, std::time(nullptr));
+    setname(r, name);
+    return 0;
+}
+
+// The directory a path step reached, as its own entry in its parent:
+// "SUB\." finds SUB, "." at a drive's root finds nothing.
+int self(const DosPath& p, unsigned attr) {
+    Walk w;
+    if (int e = walkdirs(p, p.parts.size(), w))
+        return fail(e);
+    if (w.names.empty())
+        return fail(eNoMoreFiles);
+    Walk up;
+    walkdirs(p, p.parts.size() - 1, up);
+    std::string dos = dosnameof(up.host, w.names.back());
+    return start({{dos.empty() ? cut83(w.names.back()) : dos, w.host}}, attr);
+}
+
+int search(const DosPath& p, unsigned attr) {
+    Walk w;
+    if (int e = walkdirs(p, p.parts.size() - 1, w))
+        return fail(e);
+    const std::string& part = p.parts.back();
+    if (devicename(part))
+        return device(part);
+    Fields pattern;
+    if (int e = patternfields(part, pattern))
+        return fail(e);
+    std::vector<Candidate> items;
+    if (!w.names.empty()) {
+        for (std::string_view dot : {".", ".."})
+            if (fieldsmatch(pattern, entryfields(dot)))
+                items.push_back({std::string(dot), hostjoin(w.host, dot), true});
+    }
+    const std::vector<DirEntry>* entries = listing(w.host);
+    if (!entries)
+        return failerrno(errno);
+    for (const DirEntry& e : *entries)
+        if (!e.dos.empty() && fieldsmatch(pattern, entryfields(e.dos)))
+            items.push_back({e.dos, hostjoin(w.host, e.host)});
+    return start(std::move(items), attr);
+}
+
+} // namespace
+
+} // namespace dos::host
+
+namespace dos {
+
+void setdta(FindBuffer* buffer) { host::dta = buffer ? buffer : &host::defaultdta; }
+
+FindBuffer* getdta() { return host::dta; }
+
+int findfirst(std::string_view pattern, unsigned attr) {
+    using namespace host;
+    writeprivate(*dta, {0, 0}); // a failed find-first leaves nothing to continue
+    DosPath p;
+    if (int e = canonical(pattern, true, p))
+        return fail(e);
+    if (p.trailing) {
+        Walk w;
+        int e = walkdirs(p, p.parts.size(), w);
+        return fail(e ? e : eNoMoreFiles);
+    }
+    if (p.step || p.parts.empty())
+        return self(p, attr);
+    return search(p, attr);
+}
+
+int findnext() {
+    using namespace host;
+    Search* s = searchof(*dta);
+    if (!s)
+        return fail(eNoMoreFiles);
+    s->used = ++tick;
+    if (advance(*s, dta->found))
+        return 0;
+    *s = Search{};
+    return fail(eNoMoreFiles);
+}
+
+} // namespace dos

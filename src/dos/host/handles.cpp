@@ -1,0 +1,393 @@
+// The DOS handle table: 20 entries naming shared open objects (a host file
+// descriptor, the console or NUL). A duplicate is one more reference to the
+// same object, so it shares the file position.
+#include <array>
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "dos/host/host.h"
+#include "dos/host/io.h"
+
+namespace dos {
+namespace {
+
+enum class Kind { file, con, nul };
+
+struct OpenObject {
+    Kind kind;
+    int fd;     // host descriptor of a file, -1 for a device
+    int access; // Access
+    int drive;  // 0 = A, for the device information of a file
+
+    OpenObject(Kind k, int f, int a, int d) : kind(k), fd(f), access(a), drive(d) {}
+    ~OpenObject() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OpenObject(const OpenObject&) = delete;
+    OpenObject& operator=(const OpenObject&) = delete;
+};
+
+using ObjectPtr = std::shared_ptr<OpenObject>;
+
+std::array<ObjectPtr, kMaxHandles> table;
+int devnull = -1;
+
+OpenObject* lookup(int handle) {
+    if (handle < 0 || handle >= kMaxHandles)
+        return nullptr;
+    return table[handle].get();
+}
+
+int lowestfree() {
+    for (int h = 0; h < kMaxHandles; ++h) {
+        if (!table[h])
+            return h;
+    }
+    return -1;
+}
+
+ObjectPtr device(host::Device d, int access) {
+    Kind k = d == host::Device::con ? Kind::con : Kind::nul;
+    return std::make_shared<OpenObject>(k, -1, access, 0);
+}
+
+int hostflags(int access) {
+    int mode = access == wronly ? O_WRONLY : access == rdwr ? O_RDWR : O_RDONLY;
+    return mode | O_CLOEXEC | O_NOCTTY;
+}
+
+// What DOS refuses before a file is opened for writing or created over:
+// a directory, and a read-only file (also for root, who could write it).
+int refusewrite(const host::Resolved& r, std::string_view path, bool writing) {
+    struct stat st {};
+    if (::stat(r.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return host::fail(eAccessDenied);
+    if (writing) {
+        int attr = dos::getattr(path);
+        if (attr >= 0 && (attr & aReadOnly))
+            return host::fail(eAccessDenied);
+    }
+    return 0;
+}
+
+// Opens the host file and enters it at the lowest free handle.
+int enter(const host::Resolved& r, int flags, int access) {
+    int h = lowestfree();
+    if (h < 0)
+        return host::fail(eTooManyOpen);
+    int fd = ::open(r.host.c_str(), flags, 0666);
+    if (fd < 0)
+        return host::failerrno(errno);
+    fd = host::highfd(fd);
+    if (fd < 0)
+        return host::failerrno(errno);
+    table[h] = std::make_shared<OpenObject>(Kind::file, fd, access, r.drive);
+    return h;
+}
+
+int enterdevice(host::Device d, int access) {
+    int h = lowestfree();
+    if (h < 0)
+        return host::fail(eTooManyOpen);
+    table[h] = device(d, access);
+    return h;
+}
+
+ObjectPtr inherited(int fd) {
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0)
+        return nullptr;
+    int access = (flags & O_ACCMODE) == O_WRONLY ? wronly
+                 : (flags & O_ACCMODE) == O_RDWR ? rdwr
+                                                 : rdonly;
+    if (::isatty(fd))
+        return device(host::Device::con, access);
+    int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, host::kFirstHostFd);
+    if (copy < 0)
+        return nullptr;
+    return std::make_shared<OpenObject>(Kind::file, copy, access, getdrive());
+}
+
+long fileread(const OpenObject& o, void* buf, std::size_t n) {
+    if (o.access == wronly)
+        return host::fail(eAccessDenied);
+    return host::hostread(o.fd, buf, n);
+}
+
+long filewrite(const OpenObject& o, const void* buf, std::size_t n) {
+    if (o.access == rdonly)
+        return host::fail(eAccessDenied);
+    // A write of no bytes sets the file's length to the current position.
+    if (n == 0) {
+        off_t here = ::lseek(o.fd, 0, SEEK_CUR);
+        if (here < 0 || ::ftruncate(o.fd, here) != 0)
+            return host::failerrno(errno);
+        return 0;
+    }
+    return host::hostwrite(o.fd, buf, n);
+}
+
+} // namespace
+
+namespace host {
+
+int highfd(int fd) {
+    if (fd >= kFirstHostFd) {
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        return fd;
+    }
+    int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, kFirstHostFd);
+    int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return copy;
+}
+
+void starthandles() {
+    for (auto& entry : table)
+        entry.reset();
+    if (devnull < 0)
+        devnull = highfd(::open("/dev/null", O_RDWR | O_CLOEXEC));
+    for (int fd = 0; fd < 3; ++fd)
+        table[fd] = inherited(fd);
+    // DOS opens the auxiliary and printer devices for every program.
+    table[3] = device(Device::nul, rdwr);
+    table[4] = device(Device::nul, rdwr);
+}
+
+std::array<int, kMaxHandles> childfds() {
+    std::array<int, kMaxHandles> fds{};
+    for (int h = 0; h < kMaxHandles; ++h) {
+        const OpenObject* o = table[h].get();
+        fds[h] = !o                    ? -1
+                 : o->kind == Kind::file ? o->fd
+                 : o->kind == Kind::nul  ? devnull
+                                         : conchildfd(h);
+    }
+    return fds;
+}
+
+int nullfd() { return devnull; }
+
+long hostread(int fd, void* buf, std::size_t n) {
+    for (;;) {
+        long got = ::read(fd, buf, n);
+        if (got >= 0)
+            return got;
+        if (errno != EINTR)
+            return failerrno(errno);
+        breakcheck();
+    }
+}
+
+long hostwrite(int fd, const void* buf, std::size_t n) {
+    const char* p = static_cast<const char*>(buf);
+    std::size_t done = 0;
+    while (done < n) {
+        long put = ::write(fd, p + done, n - done);
+        if (put > 0) {
+            done += static_cast<std::size_t>(put);
+        } else if (put < 0 && errno == EINTR) {
+            breakcheck();
+        } else if (done > 0 || put == 0) {
+            break; // a short write: the disk is full
+        } else {
+            return failerrno(errno);
+        }
+    }
+    return static_cast<long>(done);
+}
+
+} // namespace host
+
+int open(std::string_view path, int access) {
+    breakcheck();
+    if (access != rdonly && access != wronly && access != rdwr)
+        return host::fail(eBadAccess);
+    host::Resolved r;
+    if (host::resolve(path, host::Want::existing, r) < 0)
+        return -1;
+    if (r.device != host::Device::none)
+        return enterdevice(r.device, access);
+    if (refusewrite(r, path, access != rdonly) < 0)
+        return -1;
+    return enter(r, hostflags(access), access);
+}
+
+int create(std::string_view path, unsigned attr) {
+    breakcheck();
+    host::Resolved r;
+    if (host::resolve(path, host::Want::create, r) < 0)
+        return -1;
+    if (r.device != host::Device::none)
+        return enterdevice(r.device, rdwr);
+    if (r.exists && refusewrite(r, path, true) < 0)
+        return -1;
+    int h = enter(r, hostflags(rdwr) | O_CREAT | O_TRUNC, rdwr);
+    if (h < 0)
+        return -1;
+    if (!r.exists)
+        host::touched(r.parent);
+    // The handle stays writable whatever attributes the new file gets.
+    if ((attr & (aReadOnly | aHidden | aSystem)) != 0)
+        dos::setattr(path, attr & (aReadOnly | aHidden | aSystem | aArchive));
+    return h;
+}
+
+int close(int handle) {
+    if (!lookup(handle))
+        return host::fail(eBadHandle);
+    table[handle].reset();
+    return 0;
+}
+
+long read(int handle, void* buf, std::size_t n) {
+    breakcheck();
+    OpenObject* o = lookup(handle);
+    if (!o)
+        return host::fail(eBadHandle);
+    switch (o->kind) {
+    case Kind::nul:
+        return 0;
+    case Kind::con:
+        return host::conread(buf, n);
+    case Kind::file:
+        break;
+    }
+    return fileread(*o, buf, n);
+}
+
+long write(int handle, const void* buf, std::size_t n) {
+    breakcheck();
+    OpenObject* o = lookup(handle);
+    if (!o)
+        return host::fail(eBadHandle);
+    switch (o->kind) {
+    case Kind::nul:
+        return static_cast<long>(n);
+    case Kind::con:
+        return host::conwrite(handle, buf, n);
+    case Kind::file:
+        break;
+    }
+    return filewrite(*o, buf, n);
+}
+
+long seek(int handle, long offset, int whence) {
+    OpenObject* o = lookup(handle);
+    if (!o)
+        return host::fail(eBadHandle);
+    if (whence != fromstart && whence != fromcurrent && whence != fromend)
+        return host::fail(eBadFunction);
+    if (o->kind != Kind::file)
+        return 0;
+    int how = whence == fromstart ? SEEK_SET : whence == fromcurrent ? SEEK_CUR : SEEK_END;
+    off_t pos = ::lseek(o->fd, offset, how);
+    if (pos < 0)
+        return host::failerrno(errno);
+    return static_cast<long>(pos);
+}
+
+int dup(int handle) {
+    if (!lookup(handle))
+        return host::fail(eBadHandle);
+    int h = lowestfree();
+    if (h < 0)
+        return host::fail(eTooManyOpen);
+    table[h] = table[handle];
+    return h;
+}
+
+int forcedup(int handle, int target) {
+    if (!lookup(handle) || target < 0 || target >= kMaxHandles)
+        return host::fail(eBadHandle);
+    table[target] = table[handle];
+    return 0;
+}
+
+int devinfo(int handle) {
+    const OpenObject* o = lookup(handle);
+    if (!o)
+        return host::fail(eBadHandle);
+    switch (o->kind) {
+    case Kind::con:
+        return diDevice | diConsoleIn | diConsoleOut;
+    case Kind::nul:
+        return diDevice | diNul;
+    case Kind::file:
+        break;
+    }
+    return o->drive & 0x3F;
+}
+
+int keyin(bool echo) {
+    if (echo)
+        breakcheck();
+    const OpenObject* o = lookup(0);
+    int c = -1;
+    if (o && o->kind == Kind::con) {
+        c = host::conkey();
+    } else if (o && o->kind == Kind::file) {
+        unsigned char byte = 0;
+        if (fileread(*o, &byte, 1) == 1)
+            c = byte;
+    }
+    if (c < 0)
+        return 0x1A;
+    if (echo && c == 0x03) {
+        write(1, "^C\r\n", 4);
+        host::notebreak();
+        breakcheck();
+    } else if (echo) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        write(1, &byte, 1);
+    }
+    return c;
+}
+
+int getftime(int handle, std::uint16_t& date, std::uint16_t& time) {
+    const OpenObject* o = lookup(handle);
+    if (!o)
+        return host::fail(eBadHandle);
+    std::time_t when = std::time(nullptr); // a device's date is now
+    struct stat st {};
+    if (o->kind == Kind::file) {
+        if (::fstat(o->fd, &st) != 0)
+            return host::failerrno(errno);
+        when = st.st_mtime;
+    }
+    std::tm local{};
+    ::localtime_r(&when, &local);
+    date = packdate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    time = packtime(local.tm_hour, local.tm_min, local.tm_sec);
+    return 0;
+}
+
+int setftime(int handle, std::uint16_t date, std::uint16_t time) {
+    const OpenObject* o = lookup(handle);
+    if (!o)
+        return host::fail(eBadHandle);
+    if (o->kind != Kind::file)
+        return 0;
+    std::tm local{};
+    local.tm_year = (date >> 9) + 80;
+    local.tm_mon = ((date >> 5) & 0x0F) - 1;
+    local.tm_mday = date & 0x1F;
+    local.tm_hour = time >> 11;
+    local.tm_min = (time >> 5) & 0x3F;
+    local.tm_sec = (time & 0x1F) * 2;
+    local.tm_isdst = -1;
+    timespec times[2]{};
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = std::mktime(&local);
+    if (::futimens(o->fd, times) != 0)
+        return host::failerrno(errno);
+    return 0;
+}
+
+} // namespace dos

@@ -1,0 +1,67 @@
+// What the handle, console, Ctrl-C, process and loader parts of the host
+// layer share. Nothing outside src/dos/host/ includes this header.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "dos/dos.h"
+
+namespace dos::host {
+
+// Every descriptor the layer keeps lives at or above this number, close-on-exec,
+// so that mapping handles 0-19 onto a child's descriptors never overwrites a
+// source.
+constexpr int kFirstHostFd = kMaxHandles;
+
+// Moves fd to the lowest free descriptor >= kFirstHostFd with FD_CLOEXEC and
+// closes the original. -1 (errno set) when that fails; fd is then closed.
+int highfd(int fd);
+
+// ---- ctrlc.cpp -------------------------------------------------------------------
+
+// Installs the SIGINT flag handler and the SIGTERM/SIGHUP clean-up.
+void startbreak();
+// Drops a pending Ctrl-C: the shell ignores the ones typed while a child runs.
+void clearbreak();
+// A Ctrl-C read as a key where DOS notices it.
+void notebreak();
+
+// ---- console.cpp ------------------------------------------------------------------
+
+// Opens the controlling terminal, if there is one, and turns its suspend
+// character off.
+void startconsole();
+bool hasterminal();
+long conread(void* buf, std::size_t n);
+// Without a terminal, handle 2 goes to the shell's standard error and every
+// other handle to its standard output.
+long conwrite(int handle, const void* buf, std::size_t n);
+// One key from the terminal in raw mode; -1 without a terminal or at its end.
+int conkey();
+// The descriptor a child's console handle maps to.
+int conchildfd(int handle);
+// Terminal modes: the host's (around children, at exit; async-signal-safe)
+// and the shell's.
+void hostmodes();
+void shellmodes();
+
+// ---- handles.cpp -------------------------------------------------------------------
+
+// Handles 0-2 on the host's descriptors 0-2, 3 and 4 on NUL.
+void starthandles();
+// For each handle, the descriptor a child gets there, or -1 when closed.
+std::array<int, kMaxHandles> childfds();
+// A descriptor open on /dev/null.
+int nullfd();
+// read(2) and write(2) with DOS's answers: EINTR notices a Ctrl-C and goes
+// on; a short write is a full disk.
+long hostread(int fd, void* buf, std::size_t n);
+long hostwrite(int fd, const void* buf, std::size_t n);
+
+// ---- process.cpp -----------------------------------------------------------------
+
+// Removes the scratch directory and its files; async-signal-safe.
+void removescratch();
+
+} // namespace dos::host

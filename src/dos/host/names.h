@@ -1,0 +1,49 @@
+// DOS 8.3 names without any host calls: which host names are DOS names,
+// the aliases for the others, and the 11-character fields find-first
+// compares. Shared by the name cache, path resolution and the search.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace dos::host {
+
+// Name and extension blank-padded to 8 and 3 characters, as a directory
+// entry holds them.
+using Fields = std::array<char, 11>;
+
+std::string upper(std::string_view s); // ASCII only: host bytes 80h-FFh stay
+std::string lower(std::string_view s);
+
+// A character DOS allows in a name or extension.
+bool doschar(unsigned char c);
+// CON, NUL, AUX or PRN, in any case, with or without an extension and a
+// trailing colon.
+bool devicename(std::string_view name);
+// The host name upper-cased, when that is a valid 8.3 name that names no
+// device; empty otherwise.
+std::string dosform(std::string_view hostname);
+// The form DOS cuts a written name to: name and extension cut to 8 and 3
+// characters, upper case. Empty when nothing of the name is left.
+std::string cut83(std::string_view written);
+
+// The alias "BASE~N.EXT" for a host name that has no DOS name of its own.
+// Empty when n leaves no room for the base.
+std::string makealias(std::string_view hostname, unsigned n);
+// What aliases of the same host name share, so a directory can keep one
+// counter per family.
+std::string aliasfamily(std::string_view hostname);
+
+// The fields of a directory entry's DOS name. "." and ".." are ("", "") and
+// (".", ""), which is how DOS compares them with a pattern.
+Fields entryfields(std::string_view dosname);
+
+// A search pattern's last part parsed as DOS does: '*' fills the rest of
+// its field with '?', fields are cut to 8 and 3, a trailing dot is ignored.
+// Returns 0, or the DOS error code (2 for a second dot or an empty text).
+int patternfields(std::string_view pattern, Fields& out);
+// '?' matches any character or the blank padding; others compare exactly.
+bool fieldsmatch(const Fields& pattern, const Fields& entry);
+
+} // namespace dos::host

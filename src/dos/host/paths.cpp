@@ -1,0 +1,396 @@
+// Drives are host directories, each with its own current directory kept
+// as host names below its root; a DOS path is resolved against them one
+// component at a time and never through the process's working directory.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+#include "dos/dos.h"
+#include "dos/host/dircache.h"
+#include "dos/host/drives.h"
+#include "dos/host/host.h"
+#include "dos/host/names.h"
+
+namespace dos::host {
+
+namespace {
+
+constexpr int kDriveC = 2;
+constexpr std::string_view kIllegal = "[,;=";
+constexpr std::array<std::string_view, 3> kScratchNames = {"shtmp1", "shtmp2", "here"};
+
+struct Drive {
+    bool mounted = false;
+    std::string root;
+    std::vector<std::string> cwd;
+};
+
+std::array<Drive, kDrives> drives;
+int current = kDriveC;
+bool started = false;
+
+void ensure() {
+    if (!started)
+        startdrives();
+}
+
+bool issep(char c) { return c == '/' || c == '\\'; }
+
+std::vector<std::string> splithost(std::string_view path) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < path.size()) {
+        std::size_t j = path.find('/', i);
+        if (j == std::string_view::npos)
+            j = path.size();
+        if (j > i)
+            out.emplace_back(path.substr(i, j - i));
+        i = j + 1;
+    }
+    return out;
+}
+
+std::string joinall(std::string root, const std::vector<std::string>& names, std::size_t n) {
+    for (std::size_t i = 0; i < n && i < names.size(); ++i)
+        root = hostjoin(root, names[i]);
+    return root;
+}
+
+// The mount root as the host spells it, so the longest-match rule sees the
+// same text getcwd(3) gives.
+std::string cleanroot(std::string_view path) {
+    std::string p(path);
+    std::unique_ptr<char, decltype(&std::free)> real(realpath(p.c_str(), nullptr), &std::free);
+    if (real)
+        return real.get();
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
+    return p;
+}
+
+// Host path below a root: the remaining names, or false when outside it.
+bool below(const std::string& root, std::string_view path, std::vector<std::string>& rest) {
+    if (root == "/") {
+        rest = splithost(path);
+        return !path.empty() && path.front() == '/';
+    }
+    if (path.substr(0, root.size()) != root ||
+        (path.size() > root.size() && path[root.size()] != '/'))
+        return false;
+    rest = splithost(path.substr(root.size()));
+    return true;
+}
+
+// The drive whose root holds a host path (the longest root wins).
+int drivefor(std::string_view path, std::vector<std::string>& rest) {
+    int best = -1;
+    std::size_t bestlen = 0;
+    for (int d = 0; d < kDrives; ++d) {
+        std::vector<std::string> r;
+        if (drives[d].mounted && below(drives[d].root, path, r) &&
+            (best < 0 || drives[d].root.size() > bestlen)) {
+            best = d;
+            bestlen = drives[d].root.size();
+            rest = std::move(r);
+        }
+    }
+    return best;
+}
+
+void mount(std::string_view spec) {
+    drives = {};
+    drives[kDriveC] = {true, "/", {}};
+    std::size_t i = 0;
+    while (i <= spec.size()) {
+        std::size_t j = spec.find(';', i);
+        if (j == std::string_view::npos)
+            j = spec.size();
+        std::string_view entry = spec.substr(i, j - i);
+        char letter = entry.empty() ? 0 : upper(entry.substr(0, 1))[0];
+        if (entry.size() > 2 && entry[1] == ':' && letter >= 'A' && letter <= 'Z')
+            drives[letter - 'A'] = {true, cleanroot(entry.substr(2)), {}};
+        i = j + 1;
+    }
+    started = true;
+    current = drives[kDriveC].mounted ? kDriveC : 0;
+    std::string cwd(PATH_MAX, '\0');
+    std::vector<std::string> rest;
+    int d = ::getcwd(cwd.data(), cwd.size()) ? drivefor(cwd.c_str(), rest) : -1;
+    if (d >= 0) {
+        current = d;
+        drives[d].cwd = std::move(rest);
+    }
+    while (!drives[current].mounted && current + 1 < kDrives)
+        ++current;
+}
+
+// Text of one written component: 0, or the DOS error code for it.
+int checkpart(std::string_view part, bool last, bool wild) {
+    for (char c : part) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || kIllegal.find(c) != std::string_view::npos || c == ':')
+            return ePathNotFound;
+        if ((c == '*' || c == '?') && !(last && wild))
+            return last ? eFileNotFound : ePathNotFound;
+    }
+    return 0;
+}
+
+bool alldots(std::string_view part) { return part.find_first_not_of('.') == std::string_view::npos; }
+
+bool isscratch(const DosPath& p) {
+    if (p.parts.size() != 2 || p.trailing || p.step || lower(p.parts[0]) != "tmp")
+        return false;
+    std::string name = lower(p.parts[1]);
+    for (std::string_view s : kScratchNames)
+        if (name == s)
+            return true;
+    return false;
+}
+
+bool exists(const std::string& hostpath) {
+    struct stat st;
+    return lstat(hostpath.c_str(), &st) == 0;
+}
+
+bool isdirpath(const std::string& hostpath) {
+    struct stat st;
+    return stat(hostpath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int resolvedevice(const DosPath& p, Resolved& out) {
+    Walk w;
+    if (walkdirs(p, p.parts.size() - 1, w) != 0)
+        return fail(ePathNotFound);
+    std::string name = upper(p.parts.back().substr(0, p.parts.back().find_first_of(".:")));
+    out.device = name == "CON" ? Device::con : Device::nul;
+    out.parent = w.host;
+    out.name = name;
+    out.exists = true;
+    return 0;
+}
+
+int resolvescratch(const DosPath& p, Resolved& out) {
+    out.scratch = true;
+    out.parent = scratchdir();
+    out.name = lower(p.parts[1]);
+    out.host = hostjoin(out.parent, out.name);
+    out.exists = exists(out.host);
+    return 0;
+}
+
+// The path names a directory already reached: "SUB\.", "..", "A:".
+int resolvestep(const DosPath& p, Resolved& out) {
+    Walk w;
+    if (walkdirs(p, p.parts.size(), w) != 0)
+        return fail(ePathNotFound);
+    out.host = w.host;
+    out.parent = joinall(driveroot(p.drive), w.names, w.names.size() - (w.names.empty() ? 0 : 1));
+    out.name = w.names.empty() ? std::string() : w.names.back();
+    out.exists = true;
+    return 0;
+}
+
+} // namespace
+
+// ---- canonical form ----------------------------------------------------------------
+
+int canonical(std::string_view text, bool wild, DosPath& out) {
+    ensure();
+    text = text.substr(0, text.find('\0'));
+    if (text.empty())
+        return eFileNotFound;
+    if (text.size() > kMaxPathText)
+        return ePathNotFound;
+    out = {};
+    out.drive = current;
+    if (text.size() >= 2 && text[1] == ':') {
+        char letter = upper(text.substr(0, 1))[0];
+        if (letter < 'A' || letter > 'Z' || !drives[letter - 'A'].mounted)
+            return eBadDrive;
+        out.drive = letter - 'A';
+        text.remove_prefix(2);
+    }
+    bool absolute = !text.empty() && issep(text.front());
+    out.trailing = !text.empty() && issep(text.back());
+    if (!absolute)
+        out.parts = drives[out.drive].cwd;
+    out.step = text.empty();
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t j = i;
+        while (j < text.size() && !issep(text[j]))
+            ++j;
+        std::string_view part = text.substr(i, j - i);
+        bool last = j >= text.size();
+        i = j + 1;
+        if (part.empty())
+            continue;
+        out.step = alldots(part);
+        if (out.step) {
+            for (std::size_t up = 1; up < part.size() && !out.parts.empty(); ++up)
+                out.parts.pop_back();
+            continue;
+        }
+        if (last && part.back() == ':' && devicename(part))
+            part.remove_suffix(1);
+        if (int e = checkpart(part, last, wild))
+            return e;
+        out.parts.emplace_back(part);
+    }
+    return 0;
+}
+
+// ---- drives --------------------------------------------------------------------------
+
+void startdrives() {
+    const char* spec = std::getenv("DOSDRIVES");
+    mount(spec ? spec : "");
+}
+
+void mountdrives(std::string_view spec) {
+    forgetdirs();
+    mount(spec);
+}
+
+bool mounted(int drive) {
+    ensure();
+    return drive >= 0 && drive < kDrives && drives[drive].mounted;
+}
+
+const std::string& driveroot(int drive) {
+    ensure();
+    return drives[drive].root;
+}
+
+int currentdrive() {
+    ensure();
+    return current;
+}
+
+void setcurrentdrive(int drive) {
+    if (mounted(drive))
+        current = drive;
+}
+
+const std::vector<std::string>& drivecwd(int drive) {
+    ensure();
+    return drives[drive].cwd;
+}
+
+void setdrivecwd(int drive, std::vector<std::string> parts) {
+    ensure();
+    drives[drive].cwd = std::move(parts);
+}
+
+std::string hostcwd() {
+    ensure();
+    return joinall(drives[current].root, drives[current].cwd, drives[current].cwd.size());
+}
+
+// ---- components ----------------------------------------------------------------------
+
+std::string hostjoin(std::string_view dir, std::string_view name) {
+    std::string out(dir);
+    if (out.empty() || out.back() != '/')
+        out += '/';
+    out += name;
+    return out;
+}
+
+std::string findcomponent(const std::string& hostdir, std::string_view written) {
+    if (exists(hostjoin(hostdir, written)))
+        return std::string(written);
+    return lookupname(hostdir, written);
+}
+
+int walkdirs(const DosPath& p, std::size_t n, Walk& out) {
+    out.host = driveroot(p.drive);
+    out.names.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::string name = findcomponent(out.host, p.parts[i]);
+        if (name.empty())
+            return ePathNotFound;
+        std::string next = hostjoin(out.host, name);
+        if (!isdirpath(next))
+            return ePathNotFound;
+        out.host = std::move(next);
+        out.names.push_back(std::move(name));
+    }
+    return 0;
+}
+
+// ---- resolve -----------------------------------------------------------------------
+
+int resolve(std::string_view path, Want want, Resolved& out) {
+    DosPath p;
+    out = {};
+    if (int e = canonical(path, false, p))
+        return fail(e);
+    out.drive = p.drive;
+    bool written = !p.step && !p.parts.empty();
+    if (written && !p.trailing && devicename(p.parts.back()))
+        return resolvedevice(p, out);
+    if (isscratch(p))
+        return resolvescratch(p, out);
+    if (p.step || p.parts.empty())
+        return resolvestep(p, out);
+    Walk w;
+    if (walkdirs(p, p.parts.size() - 1, w) != 0)
+        return fail(ePathNotFound);
+    out.parent = w.host;
+    out.name = findcomponent(w.host, p.parts.back());
+    out.exists = !out.name.empty();
+    if (!out.exists) {
+        if (want == Want::existing || p.trailing)
+            return fail(p.trailing ? ePathNotFound : eFileNotFound);
+        out.name = p.parts.back();
+        expect(w.host, out.name);
+    }
+    out.host = hostjoin(w.host, out.name);
+    if (p.trailing && !isdirpath(out.host))
+        return fail(ePathNotFound);
+    return 0;
+}
+
+// ---- host paths in DOS form and back ------------------------------------------------
+
+std::string todospath(std::string_view hostpath) {
+    ensure();
+    std::string abs(hostpath);
+    if (abs.empty() || abs.front() != '/')
+        abs = hostjoin(hostcwd(), abs);
+    std::vector<std::string> names;
+    int d = drivefor(abs, names);
+    if (d < 0)
+        return {};
+    std::string out = std::string(1, static_cast<char>('A' + d)) + ":";
+    std::string dir = drives[d].root;
+    for (const std::string& name : names) {
+        std::string dos = name == "." || name == ".." ? name : dosnameof(dir, name);
+        out += "\\" + (dos.empty() ? name : dos);
+        dir = hostjoin(dir, name);
+    }
+    return names.empty() ? out + "\\" : out;
+}
+
+std::string tohostpath(std::string_view dospath) {
+    DosPath p;
+    if (canonical(dospath, false, p) != 0)
+        return {};
+    std::string host = driveroot(p.drive);
+    bool found = true;
+    for (const std::string& part : p.parts) {
+        std::string name = found ? findcomponent(host, part) : std::string();
+        found = !name.empty();
+        host = hostjoin(host, found ? name : part);
+    }
+    return host;
+}
+
+} // namespace dos::host

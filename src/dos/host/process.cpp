@@ -1,0 +1,222 @@
+// The program's life: start-up and end, what DOS hands it (the environment,
+// the scratch directory), the switch character, the clock and memory blocks.
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "dos/host/host.h"
+#include "dos/host/io.h"
+
+extern char** environ;
+
+namespace dos {
+namespace {
+
+// ---- The scratch directory --------------------------------------------------
+
+struct Scratch {
+    std::string dir;
+    pid_t owner = 0; // a forked copy of the layer makes its own
+};
+Scratch scratch;
+
+void makescratch() {
+    if (!scratch.dir.empty() && scratch.owner == ::getpid())
+        return;
+    scratch.dir.clear();
+    const char* tmp = std::getenv("TMPDIR");
+    for (std::string base : {std::string(tmp && *tmp ? tmp : "/tmp"), std::string("/tmp")}) {
+        std::string templ = base + "/shell-XXXXXX";
+        if (::mkdtemp(templ.data())) { // mkdtemp makes it 0700
+            scratch.dir = templ;
+            scratch.owner = ::getpid();
+            return;
+        }
+    }
+}
+
+// ---- The environment in DOS form ---------------------------------------------
+
+// A host PATH as DOS paths; a directory on no drive cannot be named in DOS
+// and is left out, a relative one means the same in both and stays.
+std::string dospath(std::string_view hostlist) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= hostlist.size()) {
+        std::size_t end = std::min(hostlist.find(':', start), hostlist.size());
+        std::string_view dir = hostlist.substr(start, end - start);
+        std::string element = dir.empty() || dir[0] != '/' ? std::string(dir) : host::todospath(dir);
+        if (!element.empty()) {
+            if (!out.empty())
+                out += ';';
+            out += element;
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string hostenvironment() {
+    std::string block;
+    for (char** e = environ; e && *e; ++e) {
+        std::string_view entry(*e);
+        if (entry.starts_with("PATH="))
+            block += "PATH=" + dospath(entry.substr(5));
+        else
+            block += entry;
+        block += '\0';
+    }
+    block += '\0';
+    return block;
+}
+
+std::string envblock;
+
+// ---- Memory blocks --------------------------------------------------------------
+
+// The conventional memory DOS programs share: what "largest free" measures.
+constexpr unsigned kMemoryParagraphs = 640 * 1024 / 16;
+constexpr unsigned kFirstSegment = 0x1000;
+
+struct Block {
+    unsigned paragraphs;
+    std::unique_ptr<std::byte[]> bytes;
+};
+std::map<unsigned, Block> blocks;
+unsigned nextsegment = kFirstSegment;
+
+unsigned usedparagraphs() {
+    unsigned used = 0;
+    for (const auto& [segment, block] : blocks)
+        used += block.paragraphs;
+    return used;
+}
+
+int switchar = '/';
+
+// Programs the layer starts see only the descriptors DOS gives them.
+void hideinherited() { ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC); }
+
+} // namespace
+
+namespace host {
+
+const std::string& scratchdir() { return scratch.dir; }
+
+void removescratch() {
+    // Runs in signal handlers too: no allocation, raw directory reads.
+    constexpr std::size_t kDirBuffer = 4096;
+    if (scratch.dir.empty() || scratch.owner != ::getpid())
+        return;
+    int dfd = ::open(scratch.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        alignas(dirent64) char buf[kDirBuffer];
+        long got;
+        while ((got = ::getdents64(dfd, buf, sizeof buf)) > 0) {
+            for (long at = 0; at < got;) {
+                auto* entry = reinterpret_cast<dirent64*>(buf + at);
+                std::string_view name(entry->d_name);
+                if (name != "." && name != "..")
+                    ::unlinkat(dfd, entry->d_name, 0);
+                at += entry->d_reclen;
+            }
+        }
+        ::close(dfd);
+    }
+    ::rmdir(scratch.dir.c_str());
+}
+
+} // namespace host
+
+void startup() {
+    hideinherited();
+    host::startbreak();
+    host::startdrives();
+    host::startconsole();
+    host::starthandles();
+    makescratch();
+    envblock = hostenvironment();
+    switchar = '/';
+}
+
+void terminate(int code) {
+    host::hostmodes();
+    host::removescratch();
+    scratch.dir.clear();
+    std::exit(code & 0xFF);
+}
+
+const std::string& environment() { return envblock; }
+
+int getswitchar() { return switchar; }
+void setswitchar(int c) { switchar = c & 0xFF; }
+
+// ---- Clock ------------------------------------------------------------------------
+
+Date getdate() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    int year = std::clamp(local.tm_year + 1900, 1980, 2107);
+    return Date{year, local.tm_mon + 1, local.tm_mday, local.tm_wday};
+}
+
+Time gettime() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::tm local{};
+    ::localtime_r(&now.tv_sec, &local);
+    return Time{local.tm_hour, local.tm_min, local.tm_sec,
+                static_cast<int>(now.tv_nsec / 10'000'000)};
+}
+
+std::uint16_t packdate(int year, int month, int day) {
+    if (year < 1980)
+        return packdate(1980, 1, 1);
+    if (year > 2107)
+        return packdate(2107, 12, 31);
+    return static_cast<std::uint16_t>((year - 1980) << 9 | month << 5 | day);
+}
+
+std::uint16_t packtime(int hour, int minute, int second) {
+    return static_cast<std::uint16_t>(hour << 11 | minute << 5 | second / 2);
+}
+
+// ---- Memory blocks ------------------------------------------------------------------
+
+unsigned allocmem(unsigned paragraphs, unsigned& largest) {
+    unsigned free = kMemoryParagraphs - usedparagraphs();
+    if (paragraphs > free) {
+        largest = free;
+        host::fail(eNoMemory);
+        return 0;
+    }
+    largest = 0;
+    unsigned segment = nextsegment++;
+    // At least one byte, so that even an empty block has an address.
+    std::size_t size = std::max<std::size_t>(std::size_t{paragraphs} * 16, 1);
+    blocks[segment] = Block{paragraphs, std::make_unique<std::byte[]>(size)};
+    return segment;
+}
+
+int freemem(unsigned segment) {
+    if (blocks.erase(segment) == 0) {
+        host::fail(eBadBlock);
+        return eBadBlock;
+    }
+    return 0;
+}
+
+void* memblock(unsigned segment) {
+    auto it = blocks.find(segment);
+    return it == blocks.end() ? nullptr : it->second.bytes.get();
+}
+
+} // namespace dos

@@ -1,0 +1,76 @@
+// Aliases: entries of the environment block named with a leading backquote.
+// Definition and removal are forms of set; expansion replaces the first word
+// of the typed line once.
+#include "expand/alias.h"
+
+#include <vector>
+
+#include "core/builtins.h"
+#include "core/util.h"
+#include "expand/env.h"
+#include "runtime/runtime.h"
+
+namespace shell {
+
+namespace {
+
+constexpr char kMark = '`';
+
+std::string key(std::string_view name) {
+    return kMark + std::string(name);
+}
+
+// Runs set with argv[1] replaced by text; the caller's words are untouched.
+int setwith(int argc, char** argv, std::string& text) {
+    std::vector<char*> words(argv, argv + argc);
+    words[1] = text.data();
+    words.push_back(nullptr);
+    return cmd::set(argc, words.data());
+}
+
+} // namespace
+
+std::optional<std::string> aliasexpand(std::string_view line) {
+    std::optional<std::string> result;
+    WordScanner words(line);
+    for (bool first = true;; first = false) {
+        Word word = words.next();
+        if (word.kind == WordKind::none)
+            return result;
+        if (word.kind == WordKind::unclosed) {
+            rt::eprintf("No closing quotes on command line\n");
+            return std::nullopt;
+        }
+        std::optional<std::string_view> value;
+        if (first && word.text.front() != '\'' && word.text.front() != '"')
+            value = getenv(key(word.text));
+        addword(result, value ? *value : std::string_view(word.text), true);
+    }
+}
+
+} // namespace shell
+
+namespace shell::cmd {
+
+int alias(int argc, char** argv) {
+    if (argc < 2) {
+        envlist(true);
+        return 0;
+    }
+    std::string text = key(argv[1]);
+    return setwith(argc, argv, text);
+}
+
+int unalias(int argc, char** argv) {
+    if (argc != 2) {
+        rt::eprintf("unalias : usage unalias name\n");
+        return -1;
+    }
+    // An argument with '=' is handed on as typed, so "unalias ll=ls" defines.
+    std::string text = key(argv[1]);
+    if (text.find('=') == std::string::npos)
+        text += '=';
+    return setwith(argc, argv, text);
+}
+
+} // namespace shell::cmd

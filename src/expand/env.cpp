@@ -1,0 +1,158 @@
+// The environment block: the shell's variables and aliases, kept in DOS
+// environment form so that it can be handed to every child as it stands.
+// A change is assembled in a staging area and copied over the block only
+// when it has fully succeeded, so a failure never leaves a half-built block.
+#include "expand/env.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/util.h"
+#include "dos/dos.h"
+#include "runtime/runtime.h"
+
+namespace shell {
+
+namespace {
+
+constexpr std::size_t kKeyMax = 32; // getenv compares this much of a name
+constexpr std::string_view kBadFormat = "Improper environment string format!!\r\n";
+
+// On a paragraph boundary, as DOS wants an environment segment.
+alignas(16) std::array<char, kEnvSize> block{};
+std::array<char, kEnvSize> staging{};
+bool ready = false;
+
+// The entries of a DOS-form area, up to the empty string that ends it.
+class Entries {
+  public:
+    explicit Entries(const char* area, std::size_t size) : area_(area), size_(size) {}
+    // The next entry, or false at the final empty string.
+    bool next(std::string_view& entry) {
+        if (pos_ >= size_ || area_[pos_] == '\0')
+            return false;
+        std::size_t end = pos_;
+        while (end < size_ && area_[end] != '\0')
+            ++end;
+        entry = std::string_view(area_ + pos_, end - pos_);
+        pos_ = end + 1;
+        return true;
+    }
+
+  private:
+    const char* area_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+// Appends entries to the staging area, refusing one that would make them
+// reach the top (the count is reported as if it had been written).
+class Stager {
+  public:
+    Stager() { staging.fill('\0'); }
+    bool add(std::string_view entry) {
+        std::size_t after = used_ + entry.size() + 1;
+        if (after >= kEnvTop) {
+            rt::eprintf("no more environment space current = %u, top = %u\n",
+                        static_cast<unsigned>(after), static_cast<unsigned>(kEnvTop));
+            return false;
+        }
+        std::copy(entry.begin(), entry.end(), staging.begin() + used_);
+        used_ = after;
+        return true;
+    }
+    // The final zero is already there: staging was cleared.
+    void commit() { block = staging; }
+
+  private:
+    std::size_t used_ = 0;
+};
+
+int badformat() {
+    writes(2, kBadFormat);
+    return -1;
+}
+
+} // namespace
+
+void envinit() {
+    ready = true;
+    block.fill('\0');
+    const std::string& inherited = dos::environment();
+    Entries entries(inherited.data(), inherited.size());
+    std::size_t used = 0;
+    std::string dropped;
+    for (std::string_view entry; entries.next(entry);) {
+        if (used + entry.size() + 1 >= kEnvTop) {
+            dropped.push_back(' ');
+            dropped.append(entry.substr(0, entry.find('=')));
+            continue;
+        }
+        for (char c : entry)
+            block[used++] = c == '\\' ? '/' : c;
+        block[used++] = '\0';
+    }
+    if (!dropped.empty())
+        rt::eprintf("shell : environment full, dropped:%s\n", dropped.c_str());
+}
+
+bool envready() { return ready; }
+
+std::optional<std::string_view> getenv(std::string_view name) {
+    std::string_view key = name.substr(0, std::min(name.size(), kKeyMax));
+    Entries entries(block.data(), block.size());
+    for (std::string_view entry; entries.next(entry);) {
+        if (entry.size() > key.size() && entry[key.size()] == '=' && entry.starts_with(key))
+            return entry.substr(key.size() + 1);
+    }
+    return std::nullopt;
+}
+
+int putenv(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    std::size_t eq = text.find('=');
+    if (eq == std::string_view::npos)
+        return badformat();
+    std::string_view name = text.substr(0, eq);
+    bool deleting = eq + 1 == text.size();
+    bool found = false;
+    Stager stage;
+    Entries entries(block.data(), block.size());
+    for (std::string_view entry; entries.next(entry);) {
+        std::size_t sep = entry.find('=');
+        if (sep == std::string_view::npos)
+            return badformat();
+        if (entry.substr(0, sep) != name) {
+            if (!stage.add(entry))
+                return -1;
+            continue;
+        }
+        found = true;
+        if (!deleting && !stage.add(text))
+            return -1;
+    }
+    if (!found && !deleting && !stage.add(text))
+        return -1;
+    stage.commit();
+    return 0;
+}
+
+void envlist(bool aliases) {
+    Entries entries(block.data(), block.size());
+    std::string line;
+    for (std::string_view entry; entries.next(entry);) {
+        if ((entry[0] == '`') != aliases)
+            continue;
+        line.clear();
+        for (char c : entry)
+            if (c != '`')
+                line.push_back(c);
+        writes(1, line);
+        newline();
+    }
+}
+
+const char* envblock() { return block.data(); }
+
+} // namespace shell

@@ -1,0 +1,90 @@
+// Directory searches through DOS find-first/next, and filename expansion:
+// the pattern language is exactly DOS's, the shell matches nothing itself.
+#include "expand/glob.h"
+
+#include "commands/files/path.h"
+#include "core/util.h"
+#include "runtime/runtime.h"
+
+namespace shell {
+
+namespace {
+
+constexpr unsigned kStartAttr = dos::aDirectory;
+
+// One search at a time: starting a new one ends the last.
+dos::FindBuffer findbuffer;
+unsigned searchattr = kStartAttr;
+
+bool ispattern(std::string_view word) {
+    return word.front() != '\'' && word.front() != '"' &&
+           word.find_first_of("*?") != std::string_view::npos;
+}
+
+// Appends every name matching pattern, each behind the pattern's directory
+// part; nothing when none matches.
+void expand(std::string_view pattern, std::optional<std::string>& result) {
+    std::optional<std::string> prefix = dirpart(pattern);
+    for (const char* name = findname(pattern); name; name = nextname()) {
+        if (prefix) {
+            addword(result, *prefix, true);
+            addword(result, name, false);
+        } else {
+            addword(result, name, true);
+        }
+    }
+}
+
+} // namespace
+
+unsigned findattr() {
+    return searchattr;
+}
+void setfindattr(unsigned attr) {
+    searchattr = attr;
+}
+
+const dos::FindRecord* findentry(std::string_view pattern) {
+    dos::setdta(&findbuffer);
+    if (dos::findfirst(pattern, searchattr) != 0)
+        return nullptr;
+    return &findbuffer.found;
+}
+
+const dos::FindRecord* nextentry() {
+    // Other code may have moved the transfer area since the last call.
+    dos::setdta(&findbuffer);
+    if (dos::findnext() != 0)
+        return nullptr;
+    return &findbuffer.found;
+}
+
+const char* findname(std::string_view pattern) {
+    const dos::FindRecord* found = findentry(pattern);
+    return found ? found->name : nullptr;
+}
+
+const char* nextname() {
+    const dos::FindRecord* found = nextentry();
+    return found ? found->name : nullptr;
+}
+
+std::optional<std::string> globexpand(std::string_view line) {
+    std::optional<std::string> result;
+    WordScanner words(line);
+    for (;;) {
+        Word word = words.next();
+        if (word.kind == WordKind::none)
+            return result;
+        if (word.kind == WordKind::unclosed) {
+            rt::eprintf("No closing quotes on command line\n");
+            return std::nullopt;
+        }
+        if (ispattern(word.text))
+            expand(word.text, result);
+        else
+            addword(result, word.text, true);
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,246 @@
+// History references (!!, !N, !-N, !#, with word designators) and the
+// history builtin, over the ring of the innermost command loop.
+#include "expand/history.h"
+
+#include <algorithm>
+
+#include "core/builtins.h"
+#include "core/loop.h"
+#include "core/util.h"
+#include "runtime/runtime.h"
+
+namespace shell {
+
+namespace {
+
+// Beyond this a number names no event and no word, so reading may stop
+// growing it.
+constexpr long kNumberCap = 1000000;
+
+bool isdigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads the digits at text[at]; at moves past them.
+long digits(std::string_view text, std::size_t& at) {
+    long n = 0;
+    for (; at < text.size() && isdigit(text[at]); ++at)
+        n = std::min(n * 10 + (text[at] - '0'), kNumberCap);
+    return n;
+}
+
+// The line an event left in the ring; null when the ring keeps no lines or
+// the slot is empty (a script, or event 0 after "history N").
+const std::string* eventline(const HistoryRing& ring, long event) {
+    if (!ring.haslines || ring.lines.size() != ring.size || event < 0)
+        return nullptr;
+    const auto& slot = ring.lines[static_cast<unsigned long>(event) % ring.size];
+    return slot ? &*slot : nullptr;
+}
+
+// Which words of the event's line a reference takes.
+struct Selection {
+    enum Kind { from, last, one } kind = from; // from: words n to the end
+    int n = 0;
+};
+
+struct Reference {
+    long event = 0;
+    Selection words;
+    std::string_view rest; // the characters after the designator
+};
+
+// Parses the event designator at word[at]; false when it is malformed or
+// names an event whose line the ring no longer holds.
+bool parseevent(const HistoryRing& ring, std::string_view word, std::size_t& at, long& event) {
+    const long count = ring.count;
+    if (at >= word.size())
+        return false;
+    char c = word[at];
+    if (c == '#') {
+        event = count;
+        ++at;
+        return true;
+    }
+    if (c == '!') {
+        event = count - 1;
+        ++at;
+    } else if (isdigit(c) || c == '-') {
+        bool negative = c == '-';
+        if (negative)
+            ++at;
+        long n = digits(word, at);
+        event = negative && n > 0 ? count - n : n;
+    } else {
+        return false;
+    }
+    return event >= 0 && event < count && event > count - static_cast<long>(ring.size);
+}
+
+// Parses the word designator; false when it is malformed. The end of the
+// word takes the whole line.
+bool parsewords(std::string_view word, std::size_t& at, Selection& sel) {
+    if (at == word.size())
+        return true;
+    bool colon = word[at] == ':';
+    if (colon)
+        ++at;
+    if (at == word.size())
+        return false;
+    switch (word[at]) {
+    case '$':
+        sel = {Selection::last, 0};
+        ++at;
+        return true;
+    case '*':
+        sel = {Selection::from, 1};
+        ++at;
+        return true;
+    case '^':
+        sel = {Selection::one, 1};
+        ++at;
+        return true;
+    }
+    if (!colon || !isdigit(word[at]))
+        return false;
+    int n = static_cast<int>(digits(word, at));
+    bool range = at < word.size() && word[at] == '*';
+    if (range)
+        ++at;
+    sel = {range ? Selection::from : Selection::one, n};
+    return true;
+}
+
+bool parse(const HistoryRing& ring, std::string_view word, Reference& ref) {
+    std::size_t at = 1;
+    if (!parseevent(ring, word, at, ref.event) || !parsewords(word, at, ref.words))
+        return false;
+    ref.rest = word.substr(at);
+    return true;
+}
+
+// Appends the selected words of line to result; false for '$' on a line
+// without words. missing: a single word the line does not have. A word the
+// scanner cannot close ends the line.
+bool take(std::string_view line, Selection sel, std::optional<std::string>& result, bool& missing) {
+    if (sel.kind == Selection::last) {
+        sel.n = wordcount(line);
+        if (sel.n < 0)
+            return false;
+    }
+    bool single = sel.kind != Selection::from;
+    missing = single;
+    WordScanner words(line);
+    for (int n = 0;; ++n) {
+        Word w = words.next();
+        if (w.kind != WordKind::word || (single && n > sel.n))
+            return true;
+        if (n >= sel.n) {
+            addword(result, w.text, true);
+            missing = false;
+        }
+    }
+}
+
+// The leading number of text as atoi reads it: blanks, a sign, digits.
+long number(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && iswhite(static_cast<unsigned char>(text[at])))
+        ++at;
+    bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
+        ++at;
+    long n = digits(text, at);
+    return negative ? -n : n;
+}
+
+void badexpression() {
+    rt::eprintf("bad history expression\n");
+}
+
+// A ring of no lines for the expansion to read when no loop runs.
+const HistoryRing& ringinhand() {
+    static const HistoryRing none;
+    const HistoryRing* ring = currenthistory();
+    return ring ? *ring : none;
+}
+
+} // namespace
+
+std::optional<std::string> histexpand(std::string_view line) {
+    return histexpand(line, ringinhand());
+}
+
+std::optional<std::string> histexpand(std::string_view line, const HistoryRing& ring) {
+    std::optional<std::string> result;
+    WordScanner words(line);
+    for (;;) {
+        Word word = words.next();
+        if (word.kind == WordKind::none)
+            return result;
+        if (word.kind == WordKind::unclosed) {
+            rt::eprintf("No closing quotes on command line\n");
+            return std::nullopt;
+        }
+        if (word.text.front() != '!') {
+            addword(result, word.text, true);
+            continue;
+        }
+        Reference ref;
+        const std::string* source = nullptr;
+        if (parse(ring, word.text, ref))
+            source = eventline(ring, ref.event);
+        bool missing = false;
+        if (!source || !take(*source, ref.words, result, missing)) {
+            badexpression();
+            return std::nullopt;
+        }
+        if (!missing && !ref.rest.empty())
+            addword(result, ref.rest, false);
+    }
+}
+
+int histresize(HistoryRing& ring, std::string_view arg) {
+    long n = number(arg);
+    if (n < 1 || n > kHistoryMax)
+        return -1;
+    ring.size = static_cast<unsigned>(n);
+    ring.index = ring.count = 0;
+    ring.lines.clear();
+    if (ring.haslines)
+        ring.lines.resize(ring.size);
+    return 0;
+}
+
+} // namespace shell
+
+namespace shell::cmd {
+
+namespace {
+
+void list(const HistoryRing& ring) {
+    unsigned first = ring.count < ring.size ? 0 : ring.count - ring.size + 1;
+    for (unsigned e = first; e <= ring.count; ++e) {
+        // Events without a line (a script's loop keeps none) are not shown.
+        const std::string* line = eventline(ring, e);
+        if (!line)
+            continue;
+        rt::printf("%d : ", static_cast<int>(e));
+        rt::fputs(*line, rt::out());
+        newline();
+    }
+}
+
+} // namespace
+
+int history(int argc, char** argv) {
+    HistoryRing* ring = currenthistory();
+    if (!ring || argc > 2)
+        return -1;
+    if (argc == 2)
+        return histresize(*ring, argv[1]);
+    list(*ring);
+    return 0;
+}
+
+} // namespace shell::cmd

@@ -1,0 +1,118 @@
+// The interactive prompt: PROMPT with '$' escapes, in the manner of the DOS
+// prompt, or "N% " without it.
+#include "expand/prompt.h"
+
+#include <string>
+
+#include "core/util.h"
+#include "dos/dos.h"
+#include "expand/env.h"
+#include "expand/history.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kVersion = "SHELL VERSION 2.9";
+constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+// n in at least width columns, padded with pad.
+std::string padded(int n, std::size_t width, char pad) {
+    std::string s = std::to_string(n);
+    if (s.size() < width)
+        s.insert(0, width - s.size(), pad);
+    return s;
+}
+
+// "%c:/%s"; only the drive when the directory cannot be read.
+std::string directory() {
+    std::string out(1, static_cast<char>('A' + dos::getdrive()));
+    out += ":/";
+    std::string cwd;
+    if (dos::getcwd(0, cwd) == 0) {
+        for (char& c : cwd)
+            if (c == '\\')
+                c = '/';
+        out += cwd;
+    }
+    return out;
+}
+
+// "%2d:%02d:%02d.%02d"
+std::string timetext() {
+    dos::Time t = dos::gettime();
+    return padded(t.hour, 2, ' ') + ':' + padded(t.minute, 2, '0') + ':' +
+           padded(t.second, 2, '0') + '.' + padded(t.hundredths, 2, '0');
+}
+
+// "Fri  1-05-2024"
+std::string datetext() {
+    dos::Date d = dos::getdate();
+    return std::string(kDays[d.weekday % 7]) + ' ' + padded(d.month, 2, ' ') + '-' +
+           padded(d.day, 2, '0') + '-' + padded(d.year, 4, '0');
+}
+
+std::string escape(char letter, const HistoryRing& ring) {
+    switch (letter) {
+    case '!':
+        return std::to_string(static_cast<int>(ring.count));
+    case '$':
+        return "$";
+    case '_':
+        return "\n";
+    case 'b':
+        return "|";
+    case 'd':
+        return datetext();
+    case 'e':
+        return "\x1b";
+    case 'g':
+        return ">";
+    case 'h':
+        return "\b";
+    case 'l':
+        return "<";
+    case 'n':
+        return std::string(1, static_cast<char>('A' + dos::getdrive()));
+    case 'p':
+        return directory();
+    case 'q':
+        return "=";
+    case 's':
+        return " ";
+    case 't':
+        return timetext();
+    case 'v':
+        return kVersion;
+    default:
+        return "";
+    }
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+std::string prompttext(const HistoryRing& ring) {
+    std::optional<std::string_view> value = getenv("PROMPT");
+    if (!value)
+        return std::to_string(static_cast<int>(ring.count)) + "% ";
+    std::string text;
+    for (std::size_t at = 0; at < value->size(); ++at) {
+        char c = (*value)[at];
+        if (c != '$')
+            text += c;
+        else if (++at < value->size())
+            text += escape(lower((*value)[at]), ring);
+    }
+    return text;
+}
+
+// Written raw in one piece, so that $_ stays a bare line feed.
+void showprompt(const HistoryRing& ring) {
+    writes(2, prompttext(ring));
+}
+
+} // namespace shell

@@ -1,0 +1,41 @@
+// The set builtin: lists, sets and deletes variables. alias and unalias are
+// set with a name marked as an alias, so they share this algorithm.
+#include <string>
+#include <string_view>
+
+#include "core/builtins.h"
+#include "core/util.h"
+#include "expand/env.h"
+
+namespace shell::cmd {
+
+int set(int argc, char** argv) {
+    if (!envready())
+        envinit();
+    if (argc < 2) {
+        envlist(false);
+        return 0;
+    }
+    if (argc == 2) {
+        putenv(argv[1]);
+        return 0;
+    }
+    std::string_view name = argv[1], second = argv[2];
+    std::string_view third = argc > 3 ? argv[3] : "";
+    bool nameassigns = name.find('=') != std::string_view::npos;
+    std::string text;
+    if (!nameassigns && second.starts_with('=')) {
+        // set NAME =value, set NAME = value
+        text.append(name).append(second).append(third);
+    } else if (!nameassigns && second.find('=') == std::string_view::npos) {
+        // set NAME value: further words are ignored
+        text.append(name).append("=").append(second);
+    } else {
+        writes(2, "Improper environment string format!!\r\n");
+        return 0;
+    }
+    putenv(text);
+    return 0;
+}
+
+} // namespace shell::cmd

@@ -1,0 +1,90 @@
+// Variable substitution: $name references and the escapes of double-quoted
+// words, word by word, before the line is split into commands.
+#include "expand/varsubst.h"
+
+#include "core/util.h"
+#include "expand/env.h"
+#include "runtime/runtime.h"
+
+namespace shell {
+
+namespace {
+
+// The character a backslash escape stands for inside double quotes; any
+// character without a meaning of its own stands for itself.
+char unescape(char c) {
+    switch (c) {
+    case 'a':
+        return '\a';
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    default:
+        return c;
+    }
+}
+
+// Appends what the reference at word[at] (a '$') stands for; returns the
+// position after the name.
+std::size_t reference(std::string_view word, std::size_t at, std::string& out) {
+    std::string_view name = varname(word.substr(at + 1));
+    if (auto value = getenv(name))
+        out += *value;
+    else if (name == "$")
+        out += '$';
+    return at + 1 + name.size();
+}
+
+std::string substitute(std::string_view word) {
+    if (word.front() == '\'')
+        return std::string(word);
+    const bool quoted = word.front() == '"';
+    std::string out;
+    std::size_t at = 0;
+    while (at < word.size()) {
+        char c = word[at];
+        if (c == '$') {
+            at = reference(word, at, out);
+        } else if (c == '\\' && at + 1 < word.size()) {
+            // Unquoted, the backslash stays so that the splitter still sees it.
+            if (!quoted)
+                out += c;
+            out += quoted ? unescape(word[at + 1]) : word[at + 1];
+            at += 2;
+        } else {
+            out += c;
+            ++at;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string_view varname(std::string_view text) {
+    if (!text.empty() && text.front() == '$')
+        return text.substr(0, 1);
+    return text.substr(0, text.find_first_of("\"' \t$"));
+}
+
+std::optional<std::string> varsubst(std::string_view line) {
+    std::optional<std::string> result;
+    WordScanner words(line);
+    for (bool first = true;; first = false) {
+        Word word = words.next();
+        if (word.kind == WordKind::none)
+            return result;
+        if (word.kind == WordKind::unclosed) {
+            rt::eprintf("No closing quotes on command line\n");
+            return std::nullopt;
+        }
+        addword(result, substitute(word.text), !first);
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,86 @@
+=== a pipe hands one command's output to the next
+--- stdin
+echo hi there | read x
+echo $x
+--- stdout
+hi there
+
+=== a four-stage pipe of builtins
+--- stdin
+echo hi | echo x | echo y | echo z
+--- stdout
+z
+
+=== the two pipe files alternate along a chain
+--- stdin
+echo hi | echo x | echo y | read w; read u < /tmp/shtmp1; read v < /tmp/shtmp2
+echo $w $u $v
+--- stdout
+y y x
+
+=== the pipe files are gone at the next line
+--- stdin
+echo a | echo b | read x
+read y < /tmp/shtmp1
+read z < /tmp/shtmp2
+--- stderr
+/tmp/shtmp1: File not found
+/tmp/shtmp2: File not found
+
+=== a pipe with nothing after it writes the file and runs nothing more
+--- stdin
+echo a |
+echo [done]
+--- stdout
+[done]
+
+=== a pipe feeds the segment after ; && or ||
+--- stdin
+echo one | read a; read b < /tmp/shtmp1
+echo two | read c && echo ran
+echo [$a][$b][$c]
+--- stdout
+ran
+[one][one][two]
+
+=== a pipe starting a line runs nothing
+--- stdin
+| echo a
+echo b
+--- stdout
+b
+
+=== a script in a pipe does not read the pipe file
+--- file: s.sh
+read x
+echo x=[$x]
+--- stdin
+echo data | s
+--- stdout
+x=[]
+
+=== the pipe protocol as the verbose echo shows it
+--- file: p.sh
+echo a|echo b|echo c|read d
+echo d=$d
+echo x | read y
+--- stdin
+p -v
+--- stdout
+d=c
+--- stderr
+echo a > /tmp/shtmp1
+echo b < /tmp/shtmp1 > /tmp/shtmp2
+echo c < /tmp/shtmp2 > /tmp/shtmp1
+read d < /tmp/shtmp1
+echo d=c
+echo x  > /tmp/shtmp1
+ read y < /tmp/shtmp1
+
+=== a pipe file on a pipe stage's own redirection
+--- stdin
+echo a | read x > out
+echo [$x]
+--- stdout
+[a]
+--- expect-file: out

@@ -1,0 +1,228 @@
+// The handle table: lowest free handle, shared objects, the 20-entry limit,
+// devices, the refusals DOS makes, dates on handles.
+#include <dirent.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+
+#include "dos/dos.h"
+#include "dos_testutil.h"
+
+namespace {
+
+using testutil::readfile;
+using testutil::writefile;
+
+int openfds() {
+    int n = 0;
+    DIR* d = ::opendir("/proc/self/fd");
+    while (::readdir(d))
+        ++n;
+    ::closedir(d);
+    return n;
+}
+
+std::string readall(int handle) {
+    std::string text;
+    char buf[64];
+    long got;
+    while ((got = dos::read(handle, buf, sizeof buf)) > 0)
+        text.append(buf, static_cast<std::size_t>(got));
+    return text;
+}
+
+class Handles : public ::testing::Test {
+  protected:
+    void SetUp() override { testutil::startlayer(); }
+    void TearDown() override {
+        for (int h = 5; h < dos::kMaxHandles; ++h)
+            dos::close(h);
+    }
+    testutil::TempDir dir;
+};
+
+TEST_F(Handles, AuxAndPrinterStartOnNul) {
+    for (int h : {3, 4}) {
+        EXPECT_EQ(dos::devinfo(h), dos::diDevice | dos::diNul) << h;
+        char c;
+        EXPECT_EQ(dos::read(h, &c, 1), 0);
+        EXPECT_EQ(dos::write(h, "abc", 3), 3);
+    }
+}
+
+TEST_F(Handles, OpenAndCreateTakeTheLowestFreeHandle) {
+    writefile(dir / "f", "x");
+    int a = dos::open(dir / "f", dos::rdonly);
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(dos::close(3), 0);
+    EXPECT_EQ(dos::create(dir / "g", 0), 3);
+    EXPECT_EQ(dos::dup(a), 6);
+}
+
+TEST_F(Handles, DuplicatesShareTheFilePosition) {
+    writefile(dir / "f", "abcdef");
+    int h = dos::open(dir / "f", dos::rdonly);
+    int d = dos::dup(h);
+    char buf[2];
+    ASSERT_EQ(dos::read(h, buf, 2), 2);
+    ASSERT_EQ(dos::read(d, buf, 2), 2);
+    EXPECT_EQ(std::string(buf, 2), "cd");
+    EXPECT_EQ(dos::seek(h, 0, dos::fromcurrent), 4);
+    EXPECT_EQ(dos::close(h), 0);
+    EXPECT_EQ(readall(d), "ef"); // the object lives while a handle names it
+}
+
+TEST_F(Handles, ForceDupClosesItsTargetFirst) {
+    int a = dos::create(dir / "a", 0);
+    int b = dos::create(dir / "b", 0);
+    int before = openfds();
+    EXPECT_EQ(dos::forcedup(a, b), 0);
+    EXPECT_EQ(openfds(), before - 1);
+    EXPECT_EQ(dos::write(b, "via b", 5), 5);
+    EXPECT_EQ(readfile(dir / "a"), "via b");
+    EXPECT_EQ(readfile(dir / "b"), "");
+    EXPECT_EQ(dos::forcedup(a, a), 0);
+    EXPECT_EQ(dos::devinfo(a), 2); // still open
+}
+
+TEST_F(Handles, TheTableHoldsTwentyHandles) {
+    writefile(dir / "f", "x");
+    int opened = 0;
+    while (dos::open(dir / "f", dos::rdonly) >= 0)
+        ++opened;
+    EXPECT_EQ(opened, dos::kMaxHandles - 5);
+    EXPECT_EQ(dos::lasterror(), dos::eTooManyOpen);
+    EXPECT_EQ(dos::dup(0), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eTooManyOpen);
+    EXPECT_EQ(dos::create(dir / "g", 0), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eTooManyOpen);
+}
+
+TEST_F(Handles, BadHandlesAreError6) {
+    char c;
+    struct Call {
+        const char* name;
+        std::function<long(int)> call;
+    } calls[] = {
+        {"close", [](int h) { return dos::close(h); }},
+        {"read", [&](int h) { return dos::read(h, &c, 1); }},
+        {"write", [](int h) { return dos::write(h, "x", 1); }},
+        {"seek", [](int h) { return dos::seek(h, 0, dos::fromstart); }},
+        {"dup", [](int h) { return dos::dup(h); }},
+        {"forcedup from", [](int h) { return dos::forcedup(h, 9); }},
+        {"devinfo", [](int h) { return dos::devinfo(h); }},
+    };
+    for (int h : {-1, 7, dos::kMaxHandles, 1000}) {
+        for (const Call& call : calls) {
+            dos::seterror(0);
+            EXPECT_EQ(call.call(h), -1) << call.name << " " << h;
+            EXPECT_EQ(dos::lasterror(), dos::eBadHandle) << call.name << " " << h;
+        }
+    }
+    for (int target : {-1, dos::kMaxHandles, 1000}) {
+        dos::seterror(0);
+        EXPECT_EQ(dos::forcedup(1, target), -1) << target;
+        EXPECT_EQ(dos::lasterror(), dos::eBadHandle) << target;
+    }
+}
+
+TEST_F(Handles, RefusalsAndErrors) {
+    writefile(dir / "ro", "x", 0444);
+    ::mkdir((dir / "sub").c_str(), 0755);
+    const std::string ro = dir / "ro", sub = dir / "sub";
+    struct Case {
+        const char* what;
+        std::function<int()> call;
+        int error;
+    } cases[] = {
+        {"read-only file for writing", [&] { return dos::open(ro, dos::wronly); },
+         dos::eAccessDenied},
+        {"read-only file for both", [&] { return dos::open(ro, dos::rdwr); }, dos::eAccessDenied},
+        {"create over a read-only file", [&] { return dos::create(ro, 0); }, dos::eAccessDenied},
+        {"directory", [&] { return dos::open(sub, dos::rdonly); }, dos::eAccessDenied},
+        {"create over a directory", [&] { return dos::create(sub, 0); }, dos::eAccessDenied},
+        {"missing file", [&] { return dos::open(dir / "none", dos::rdonly); }, dos::eFileNotFound},
+        {"missing directory", [&] { return dos::open(dir / "no/f", dos::rdonly); },
+         dos::ePathNotFound},
+        {"bad access code", [&] { return dos::open(ro, 3); }, dos::eBadAccess},
+    };
+    for (const Case& c : cases) {
+        dos::seterror(0);
+        EXPECT_EQ(c.call(), -1) << c.what;
+        EXPECT_EQ(dos::lasterror(), c.error) << c.what;
+    }
+    int h = dos::open(ro, dos::rdonly);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(dos::write(h, "x", 1), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eAccessDenied);
+}
+
+TEST_F(Handles, DevicesByNameInAnyDirectory) {
+    struct Case {
+        std::string path;
+        int info;
+    } cases[] = {
+        {"NUL", dos::diDevice | dos::diNul},
+        {dir / "nul.txt", dos::diDevice | dos::diNul},
+        {"con", dos::diDevice | dos::diConsoleIn | dos::diConsoleOut},
+        {"CON:", dos::diDevice | dos::diConsoleIn | dos::diConsoleOut},
+        {"prn", dos::diDevice | dos::diNul},
+    };
+    for (const Case& c : cases) {
+        int h = dos::open(c.path, dos::rdwr);
+        EXPECT_EQ(dos::devinfo(h), c.info) << c.path;
+        dos::close(h);
+        h = dos::create(c.path, 0); // creating a device opens it
+        EXPECT_EQ(dos::devinfo(h), c.info) << c.path;
+        dos::close(h);
+    }
+    EXPECT_FALSE(testutil::exists(dir / "nul.txt"));
+}
+
+TEST_F(Handles, FilesReportTheirDrive) {
+    int h = dos::create(dir / "f", 0);
+    EXPECT_EQ(dos::devinfo(h), 2); // C:, the host root
+}
+
+TEST_F(Handles, CreateTruncatesAndSeekMoves) {
+    writefile(dir / "f", "old contents");
+    int h = dos::create(dir / "f", 0);
+    EXPECT_EQ(dos::write(h, "hello", 5), 5);
+    EXPECT_EQ(dos::seek(h, 1, dos::fromstart), 1);
+    EXPECT_EQ(dos::write(h, "E", 1), 1);
+    EXPECT_EQ(dos::seek(h, -1, dos::fromend), 4);
+    EXPECT_EQ(dos::seek(h, 0, 3), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eBadFunction);
+    EXPECT_EQ(readfile(dir / "f"), "hEllo");
+    // A write of nothing ends the file at the current position.
+    EXPECT_EQ(dos::seek(h, 2, dos::fromstart), 2);
+    EXPECT_EQ(dos::write(h, "", 0), 0);
+    EXPECT_EQ(readfile(dir / "f"), "hE");
+}
+
+TEST_F(Handles, FileDateAndTime) {
+    int h = dos::create(dir / "f", 0);
+    std::uint16_t date = dos::packdate(2001, 2, 3);
+    std::uint16_t time = dos::packtime(4, 5, 6);
+    EXPECT_EQ(dos::setftime(h, date, time), 0);
+    std::uint16_t d = 0, t = 0;
+    EXPECT_EQ(dos::getftime(h, d, t), 0);
+    EXPECT_EQ(d, date);
+    EXPECT_EQ(t, time);
+    struct stat st {};
+    ::stat((dir / "f").c_str(), &st);
+    std::tm local{};
+    ::localtime_r(&st.st_mtime, &local);
+    EXPECT_EQ(local.tm_year + 1900, 2001);
+    EXPECT_EQ(local.tm_sec, 6);
+}
+
+TEST(PackedDates, ClampedToTheDosRange) {
+    EXPECT_EQ(dos::packdate(1980, 1, 1), 0x21);
+    EXPECT_EQ(dos::packdate(1970, 6, 6), dos::packdate(1980, 1, 1));
+    EXPECT_EQ(dos::packdate(2200, 6, 6), dos::packdate(2107, 12, 31));
+    EXPECT_EQ(dos::packtime(23, 59, 59), (23 << 11) | (59 << 5) | 29);
+}
+
+} // namespace

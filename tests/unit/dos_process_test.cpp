@@ -1,0 +1,152 @@
+// The program's life in the layer: the scratch directory, the environment
+// DOS hands over, the switch character, the clock and memory blocks.
+#include <algorithm>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+
+#include "dos/dos.h"
+#include "dos/host/host.h"
+#include "dos_testutil.h"
+
+namespace {
+
+using testutil::exists;
+using testutil::readfile;
+
+TEST(Scratch, APrivateDirectoryGoneAtTheEnd) {
+    testutil::TempDir dir;
+    const std::string report = dir / "report";
+    auto r = testutil::runchild([&] {
+        testutil::startlayer();
+        const std::string& scratch = dos::host::scratchdir();
+        int h = dos::create("/tmp/shtmp1", 0);
+        dos::write(h, "pipe", 4);
+        dos::close(h);
+        testutil::writefile(report, scratch);
+        dos::terminate(0);
+    });
+    EXPECT_TRUE(r.exited(0));
+    std::string scratch = readfile(report);
+    ASSERT_FALSE(scratch.empty());
+    EXPECT_EQ(scratch.rfind("/tmp/", 0), 0u);
+    EXPECT_FALSE(exists(scratch));
+}
+
+TEST(Scratch, HoldsThePipeFilesWithMode0700) {
+    testutil::startlayer();
+    const std::string& scratch = dos::host::scratchdir();
+    struct stat st {};
+    ASSERT_EQ(::stat(scratch.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    for (const char* name : {"/tmp/shtmp1", "C:\\TMP\\SHTMP2", "/TMP/Here"}) {
+        int h = dos::create(name, 0);
+        ASSERT_GE(h, 0) << name;
+        dos::close(h);
+    }
+    EXPECT_TRUE(exists(scratch + "/shtmp1"));
+    EXPECT_TRUE(exists(scratch + "/shtmp2"));
+    EXPECT_TRUE(exists(scratch + "/here"));
+    for (const char* name : {"/tmp/shtmp1", "/tmp/shtmp2", "/tmp/here"})
+        dos::remove(name);
+}
+
+TEST(Scratch, RemovedWhenTheShellIsTerminatedBySignal) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    std::fflush(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        testutil::startlayer();
+        const std::string& scratch = dos::host::scratchdir();
+        int h = dos::create("/tmp/here", 0);
+        dos::close(h);
+        if (::write(report[1], scratch.data(), scratch.size()) < 0)
+            ::_exit(1);
+        ::close(report[1]);
+        for (;;)
+            ::pause();
+    }
+    ::close(report[1]);
+    char buf[256];
+    long got = ::read(report[0], buf, sizeof buf);
+    ::close(report[0]);
+    ASSERT_GT(got, 0);
+    std::string scratch(buf, static_cast<std::size_t>(got));
+    EXPECT_TRUE(exists(scratch + "/here"));
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_FALSE(exists(scratch));
+}
+
+TEST(Environment, HostEntriesInOrderWithADosPath) {
+    ::setenv("DOSTEST_A", "first", 1);
+    ::setenv("PATH", "/usr/bin:relative:/bin", 1);
+    testutil::startlayer();
+    const std::string& env = dos::environment();
+    ASSERT_GE(env.size(), 2u);
+    EXPECT_EQ(env.substr(env.size() - 2), std::string("\0\0", 2));
+    std::vector<std::string> entries;
+    for (std::size_t at = 0; at < env.size() && env[at]; at = env.find('\0', at) + 1)
+        entries.push_back(env.substr(at, env.find('\0', at) - at));
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "DOSTEST_A=first"), entries.end());
+    auto path = std::find_if(entries.begin(), entries.end(),
+                             [](const std::string& e) { return e.rfind("PATH=", 0) == 0; });
+    ASSERT_NE(path, entries.end());
+    EXPECT_EQ(*path, "PATH=" + dos::host::todospath("/usr/bin") + ";relative;" +
+                         dos::host::todospath("/bin"));
+    std::size_t hostentries = 0;
+    for (char** e = environ; *e; ++e)
+        ++hostentries;
+    EXPECT_EQ(entries.size(), hostentries);
+}
+
+TEST(SwitchChar, StartsAsSlash) {
+    testutil::startlayer();
+    EXPECT_EQ(dos::getswitchar(), '/');
+    dos::setswitchar('-');
+    EXPECT_EQ(dos::getswitchar(), '-');
+    testutil::startlayer();
+}
+
+TEST(Clock, LocalDateAndTime) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    dos::Date d = dos::getdate();
+    dos::Time t = dos::gettime();
+    EXPECT_EQ(d.year, local.tm_year + 1900);
+    EXPECT_EQ(d.weekday, local.tm_wday); // 0 = Sunday
+    EXPECT_GE(d.month, 1);
+    EXPECT_LE(d.month, 12);
+    EXPECT_LT(t.hour, 24);
+    EXPECT_LT(t.hundredths, 100);
+}
+
+TEST(Memory, BlocksWithinConventionalMemory) {
+    unsigned largest = 1;
+    unsigned a = dos::allocmem(4032, largest); // the copy buffer
+    ASSERT_NE(a, 0u);
+    EXPECT_EQ(largest, 0u);
+    auto* bytes = static_cast<unsigned char*>(dos::memblock(a));
+    ASSERT_NE(bytes, nullptr);
+    bytes[0] = 1;
+    bytes[4032 * 16 - 1] = 2;
+    EXPECT_EQ(dos::allocmem(0xFFFF, largest), 0u);
+    EXPECT_EQ(dos::lasterror(), dos::eNoMemory);
+    EXPECT_EQ(largest, 640u * 1024 / 16 - 4032);
+    unsigned b = dos::allocmem(largest, largest);
+    EXPECT_NE(b, 0u);
+    EXPECT_EQ(dos::allocmem(1, largest), 0u);
+    EXPECT_EQ(largest, 0u);
+    EXPECT_EQ(dos::freemem(a), 0);
+    EXPECT_EQ(dos::freemem(b), 0);
+    EXPECT_EQ(dos::freemem(b), dos::eBadBlock);
+    EXPECT_EQ(dos::memblock(b), nullptr);
+}
+
+} // namespace

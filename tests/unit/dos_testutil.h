@@ -1,0 +1,110 @@
+// Helpers for the tests of the DOS layer and the runtime: scratch host
+// directories, whole-file reads and writes, and child processes that run a
+// piece of the layer with chosen standard descriptors and no terminal.
+#pragma once
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "dos/dos.h"
+
+namespace testutil {
+
+// A fresh host directory, removed with its contents at the end.
+class TempDir {
+  public:
+    TempDir() {
+        std::string templ = "/tmp/dostest-XXXXXX";
+        path_ = ::mkdtemp(templ.data()) ? templ : "";
+    }
+    ~TempDir() {
+        std::string cmd = "rm -rf '" + path_ + "'";
+        if (!path_.empty() && std::system(cmd.c_str()) != 0)
+            std::perror("rm");
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
+inline std::string readfile(const std::string& path) {
+    std::string text;
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return "<missing>";
+    char buf[4096];
+    long got;
+    while ((got = ::read(fd, buf, sizeof buf)) > 0)
+        text.append(buf, static_cast<std::size_t>(got));
+    ::close(fd);
+    return text;
+}
+
+inline void writefile(const std::string& path, const std::string& text, mode_t mode = 0644) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+    if (fd < 0)
+        return;
+    if (::write(fd, text.data(), text.size()) != static_cast<long>(text.size()))
+        std::perror("write");
+    ::close(fd);
+    ::chmod(path.c_str(), mode);
+}
+
+inline bool exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Brings the layer up in this process with SIGINT at its default first, as
+// a shell started from a terminal finds it.
+inline void startlayer() {
+    std::signal(SIGINT, SIG_DFL);
+    dos::startup();
+}
+
+struct ChildResult {
+    int status = 0; // as waitpid gives it
+    std::string out;
+    std::string err;
+    bool exited(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+    bool killedby(int sig) const { return WIFSIGNALED(status) && WTERMSIG(status) == sig; }
+};
+
+// Runs body in a child without a controlling terminal: its standard input
+// reads input from a file, its standard output and error go to files. The
+// child ends with code 0 after body unless body ends it.
+inline ChildResult runchild(const std::function<void()>& body, const std::string& input = "") {
+    TempDir dir;
+    writefile(dir / "in", input);
+    std::fflush(nullptr); // nothing buffered may be written twice
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setsid();
+        int in = ::open((dir / "in").c_str(), O_RDONLY);
+        int out = ::open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        body();
+        ::_exit(0);
+    }
+    ChildResult r;
+    ::waitpid(pid, &r.status, 0);
+    r.out = readfile(dir / "out");
+    r.err = readfile(dir / "err");
+    return r;
+}
+
+} // namespace testutil

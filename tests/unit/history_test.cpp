@@ -1,0 +1,168 @@
+// History expansion against a ring of known lines, and the resizing of the
+// ring by "history N".
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "expand/history.h"
+
+namespace {
+
+using shell::histexpand;
+using shell::HistoryRing;
+
+// A ring as an interactive loop leaves it: past events hold the given lines,
+// the slot of the current event holds current.
+HistoryRing ringof(std::initializer_list<const char*> past, const char* current,
+                   unsigned size = shell::kHistorySize) {
+    HistoryRing ring;
+    ring.size = size;
+    ring.haslines = true;
+    ring.lines.resize(size);
+    for (const char* line : past)
+        ring.lines[ring.count++ % size] = line;
+    ring.index = ring.count % size;
+    ring.lines[ring.index] = current;
+    return ring;
+}
+
+struct Case {
+    const char* previous;
+    const char* line;
+    std::optional<std::string> result;
+};
+
+const Case cases[] = {
+    {"cp a.c b.c", "!!", "cp a.c b.c"},
+    {"cp a.c b.c", "!!$", "b.c"},
+    {"cp a.c b.c", "!!:$", "b.c"},
+    {"cp a.c b.c", "!!^", "a.c"},
+    {"cp a.c b.c", "!!:^", "a.c"},
+    {"cp a.c b.c", "!!:1", "a.c"},
+    {"cp a.c b.c", "!!*", "a.c b.c"},
+    {"cp a.c b.c", "!!:*", "a.c b.c"},
+    {"cp a.c b.c", "!!:1*", "a.c b.c"},
+    {"cp a.c b.c", "!!:2*", "b.c"},
+    {"cp a.c b.c", "!!:0", "cp"},
+    {"cp a.c b.c", "!-1:2", "b.c"},
+    {"cp a.c b.c", "!0", "cp a.c b.c"},
+    {"cp a.c b.c", "echo !!:5", "echo"},
+    {"cp a.c b.c", "echo !!:5x", "echo"},
+    {"cp a.c b.c", "!!:9*", std::nullopt}, // no words, so no line
+    {"cp a.c b.c", "echo   !!   x", "echo cp a.c b.c x"},
+    {"cp a.c b.c", "echo !!$.bak", "echo b.c.bak"},
+    {"cc prog.c", "!!:1.bak", "prog.c.bak"},
+    {"ls", "echo !!*x", "echox"}, // nothing taken: the rest joins the last piece
+    {"cp a.c b.c", "echo a!b '!!' \"!!\"", "echo a!b '!!' \"!!\""},
+    {"cp a.c b.c", "!!x", std::nullopt},
+    {"cp a.c b.c", "!!:", std::nullopt},
+    {"cp a.c b.c", "!!:x", std::nullopt},
+    {"cp a.c b.c", "!!1", std::nullopt},
+    {"cp a.c b.c", "!abc", std::nullopt},
+    {"cp a.c b.c", "!", std::nullopt},
+    {"cp a.c b.c", "echo !", std::nullopt},
+    {"cp a.c b.c", "!1", std::nullopt}, // the current event is !#
+    {"cp a.c b.c", "!-2", std::nullopt},
+    {"cp a.c b.c", "echo !!:1 'x", std::nullopt},
+    {"", "!!$", std::nullopt}, // a line without words has no last word
+};
+
+TEST(histexpand, designators) {
+    for (const auto& c : cases) {
+        HistoryRing ring = ringof({c.previous}, c.line);
+        EXPECT_EQ(histexpand(c.line, ring), c.result) << c.line;
+    }
+}
+
+TEST(histexpand, currentLineAsTyped) {
+    HistoryRing ring = ringof({"ls"}, "mv x.c !#:1.old");
+    EXPECT_EQ(histexpand("mv x.c !#:1.old", ring), "mv x.c x.c.old");
+    // The typed line is taken as it stands; its own reference is not resolved.
+    EXPECT_EQ(histexpand("echo !#", ringof({}, "echo !#")), "echo echo !#");
+}
+
+TEST(histexpand, eventsStillInTheRing) {
+    HistoryRing ring =
+        ringof({"e0", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "e10", "e11"}, "now");
+    ASSERT_EQ(ring.count, 12u);
+    const std::pair<const char*, std::optional<std::string>> refs[] = {
+        {"!3", "e3"},
+        {"!11", "e11"},
+        {"!-1", "e11"},
+        {"!-9", "e3"},
+        {"!!", "e11"},
+        {"!#", "now"},
+        {"!2", std::nullopt},
+        {"!-10", std::nullopt},
+        {"!12", std::nullopt},
+        {"!-0", std::nullopt},
+        {"!99999999999", std::nullopt},
+    };
+    for (const auto& [line, result] : refs)
+        EXPECT_EQ(histexpand(line, ring), result) << line;
+}
+
+TEST(histexpand, noPreviousEvent) {
+    EXPECT_EQ(histexpand("!!", ringof({}, "!!")), std::nullopt);
+    EXPECT_EQ(histexpand("echo hi", ringof({}, "echo hi")), "echo hi");
+}
+
+TEST(histexpand, ringWithoutLines) {
+    HistoryRing script; // a loop that does not read the console keeps no lines
+    script.count = 3;
+    EXPECT_EQ(histexpand("!!", script), std::nullopt);
+    EXPECT_EQ(histexpand("!#", script), std::nullopt);
+    EXPECT_EQ(histexpand("echo x", script), "echo x");
+}
+
+TEST(histexpand, slotTakenByTheCurrentLine) {
+    // With one slot the previous event's line is gone.
+    HistoryRing ring = ringof({"a", "b"}, "!!", 1);
+    EXPECT_EQ(histexpand("!!", ring), std::nullopt);
+}
+
+TEST(histresize, table) {
+    const std::pair<const char*, unsigned> cases[] = {
+        {"5", 5}, {" 7", 7}, {"+4", 4}, {"3abc", 3},  {"1", 1},         {"0", 0},
+        {"x", 0}, {"-3", 0}, {"", 0},   {"32768", 0}, {"32767", 32767},
+    };
+    for (const auto& [arg, size] : cases) {
+        HistoryRing ring = ringof({"a", "b", "c"}, "history");
+        int rc = shell::histresize(ring, arg);
+        if (size == 0) {
+            EXPECT_EQ(rc, -1) << arg;
+            EXPECT_EQ(ring.size, shell::kHistorySize) << arg;
+            EXPECT_EQ(ring.count, 3u) << arg;
+            EXPECT_EQ(ring.lines[0], "a") << arg;
+        } else {
+            EXPECT_EQ(rc, 0) << arg;
+            EXPECT_EQ(ring.size, size) << arg;
+            EXPECT_EQ(ring.count, 0u) << arg;
+            EXPECT_EQ(ring.index, 0u) << arg;
+            ASSERT_EQ(ring.lines.size(), size) << arg;
+            for (const auto& slot : ring.lines)
+                EXPECT_FALSE(slot) << arg;
+        }
+    }
+}
+
+TEST(histresize, emptySlotOfEventZero) {
+    HistoryRing ring = ringof({"a"}, "history 5");
+    ASSERT_EQ(shell::histresize(ring, "5"), 0);
+    ring.count = 1; // the loop counts the history command itself
+    ring.index = 1;
+    ring.lines[1] = "echo !0";
+    EXPECT_EQ(histexpand("echo !0", ring), std::nullopt);
+    EXPECT_EQ(histexpand("echo !!", ring), std::nullopt);
+}
+
+TEST(histresize, ringWithoutLinesStaysWithout) {
+    HistoryRing script;
+    ASSERT_EQ(shell::histresize(script, "4"), 0);
+    EXPECT_EQ(script.size, 4u);
+    EXPECT_TRUE(script.lines.empty());
+}
+
+} // namespace

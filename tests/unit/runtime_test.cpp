@@ -1,0 +1,300 @@
+// The runtime: text stream rules and buffering, the stream limit, the
+// system error report, interrupt dispositions and the exit path.
+#include <csignal>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "dos/dos.h"
+#include "dos_testutil.h"
+#include "runtime/runtime.h"
+
+namespace {
+
+using testutil::readfile;
+using testutil::writefile;
+
+struct Interrupt {};
+void throwing(int) { throw Interrupt{}; }
+
+long filesize(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
+}
+
+class Runtime : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testutil::startlayer();
+        rt::signal(rt::intrdefault());
+    }
+    void TearDown() override {
+        rt::signal(rt::intrdefault());
+        testutil::startlayer(); // the standard handles back on the host's
+    }
+    std::string readstream(const std::string& path) {
+        rt::StreamPtr s = rt::fopen(path, "r");
+        std::string text;
+        for (int c; s && (c = rt::fgetc(s.get())) != rt::kEof;)
+            text += static_cast<char>(c);
+        return text;
+    }
+    // Points handle 1 or 2 at a file of the test directory.
+    std::string capture(int handle) {
+        std::string path = dir / ("capture" + std::to_string(handle));
+        int h = dos::create(path, 0);
+        dos::forcedup(h, handle);
+        dos::close(h);
+        return path;
+    }
+    testutil::TempDir dir;
+};
+
+TEST_F(Runtime, ReadingTextClearsHighBitsDropsNulAndCrEndsAtCtrlZ) {
+    struct Case {
+        std::string raw;
+        std::string text;
+    } cases[] = {
+        {"a\r\nb\n", "a\nb\n"},
+        {std::string("a\0b\0", 4), "ab"},
+        {"\xc1\xe2\x8d", "Ab"},
+        {"ab\x1a"
+         "cd",
+         "ab"},
+        {"x\x9ay", "x"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        writefile(dir / "f", c.raw);
+        EXPECT_EQ(readstream(dir / "f"), c.text) << c.raw;
+    }
+}
+
+TEST_F(Runtime, WritingTextTurnsLfIntoCrLf) {
+    rt::StreamPtr s = rt::fopen(dir / "f", "w");
+    ASSERT_TRUE(s);
+    rt::fputs("a\nb\n", s.get());
+    rt::fputc('\n', s.get());
+    rt::fprintf(s.get(), "%d-%s\n", 42, "x");
+    EXPECT_EQ(rt::fclose(s), 0);
+    EXPECT_FALSE(s);
+    EXPECT_EQ(readfile(dir / "f"), "a\r\nb\r\n\r\n42-x\r\n");
+}
+
+TEST_F(Runtime, AFileStreamHoldsOutputUntilItsBufferIsFull) {
+    const std::string path = dir / "f";
+    rt::StreamPtr s = rt::fopen(path, "w");
+    rt::fputs(std::string(1000, 'x'), s.get());
+    EXPECT_EQ(filesize(path), 0);
+    rt::fputs(std::string(23, 'y') + "\n", s.get()); // the CR fills the buffer
+    EXPECT_EQ(filesize(path), static_cast<long>(rt::kStreamBuffer));
+    rt::fflush(s.get());
+    EXPECT_EQ(filesize(path), static_cast<long>(rt::kStreamBuffer) + 1);
+    rt::fputs("zz", s.get());
+    EXPECT_EQ(filesize(path), static_cast<long>(rt::kStreamBuffer) + 1);
+    s.reset(); // dropping a stream closes it
+    EXPECT_EQ(filesize(path), static_cast<long>(rt::kStreamBuffer) + 3);
+}
+
+TEST_F(Runtime, StandardStreamsWriteEachCallThrough) {
+    const std::string out = capture(1);
+    const std::string err = capture(2);
+    rt::printf("%s\n", "one");
+    EXPECT_EQ(readfile(out), "one\r\n");
+    rt::fputs("two\n", rt::out());
+    EXPECT_EQ(readfile(out), "one\r\ntwo\r\n");
+    rt::eprintf("e%d\n", 1);
+    rt::fputc('!', rt::err());
+    EXPECT_EQ(readfile(err), "e1\r\n!");
+}
+
+TEST_F(Runtime, DeviceStreamsAreUnbuffered) {
+    auto r = testutil::runchild([] {
+        testutil::startlayer();
+        int con = dos::open("CON", dos::wronly);
+        rt::StreamPtr s = rt::fdopen(con, "w");
+        rt::fputs("shown\n", s.get());
+        struct stat st {};
+        ::fstat(1, &st); // written before the stream is closed
+        rt::StreamPtr e = rt::fdopen(dos::dup(2), "w");
+        rt::fprintf(e.get(), "%ld", static_cast<long>(st.st_size));
+        rt::exit(0);
+    });
+    EXPECT_TRUE(r.exited(0));
+    EXPECT_EQ(r.out, "shown\r\n");
+    EXPECT_EQ(r.err, "7");
+}
+
+TEST_F(Runtime, LinesAndPositions) {
+    writefile(dir / "f", "abcdef\nxy");
+    rt::StreamPtr s = rt::fopen(dir / "f", "r");
+    std::string line;
+    std::vector<std::string> lines;
+    while (rt::fgets(line, 4, s.get()))
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"abcd", "ef\n", "xy"}));
+    EXPECT_FALSE(rt::fgets(line, 4, s.get()));
+    EXPECT_EQ(line, "");
+
+    writefile(dir / "g", "a\r\nbc");
+    s = rt::fopen(dir / "g", "r");
+    rt::fgetc(s.get());
+    rt::fgetc(s.get());
+    EXPECT_EQ(rt::ftell(s.get()), 3);
+    s = rt::fopen(dir / "h", "w");
+    rt::fputs("ab\n", s.get());
+    EXPECT_EQ(rt::ftell(s.get()), 4);
+}
+
+TEST_F(Runtime, OpenModes) {
+    writefile(dir / "f", "old\r\n");
+    rt::StreamPtr s = rt::fopen(dir / "f", "a");
+    rt::fputs("new\n", s.get());
+    rt::fclose(s);
+    EXPECT_EQ(readfile(dir / "f"), "old\r\nnew\r\n");
+    s = rt::fopen(dir / "g", "a");
+    ASSERT_TRUE(s);
+    rt::fclose(s);
+    EXPECT_TRUE(testutil::exists(dir / "g"));
+    EXPECT_FALSE(rt::fopen(dir / "none", "r"));
+    EXPECT_EQ(dos::lasterror(), dos::eFileNotFound);
+    EXPECT_FALSE(rt::fdopen(12, "r"));
+    EXPECT_EQ(dos::lasterror(), dos::eBadHandle);
+}
+
+TEST_F(Runtime, AtMostTwentyStreamsWithTheStandardThree) {
+    std::vector<rt::StreamPtr> open;
+    dos::close(3); // room in the handle table for a stream in every slot
+    dos::close(4);
+    for (int i = 0; i < rt::kMaxStreams - 3; ++i) {
+        open.push_back(rt::fdopen(dos::dup(1), "w"));
+        ASSERT_TRUE(open.back()) << i;
+    }
+    dos::seterror(0);
+    EXPECT_FALSE(rt::fdopen(1, "w"));
+    EXPECT_EQ(dos::lasterror(), dos::eTooManyOpen);
+    open.pop_back();
+    EXPECT_TRUE(rt::fdopen(dos::dup(1), "w"));
+}
+
+TEST(ErrorTexts, OneForEachCodeUpTo22) {
+    const char* texts[] = {"No error",
+                           "Invalid function number",
+                           "File not found",
+                           "Path not found",
+                           "Too many open files",
+                           "Access denied",
+                           "Bad file handle",
+                           "Memory control blocks destroyed",
+                           "Insufficient memory",
+                           "Invalid memory block address",
+                           "Invalid environment",
+                           "Invalid format",
+                           "Invalid access code",
+                           "Invalid data",
+                           "",
+                           "Invalid drive",
+                           "Attempt to remove the current directory",
+                           "Not same device",
+                           "No more files",
+                           "File exists",
+                           "Not a console device",
+                           "Result too large",
+                           "Argument out of domain"};
+    for (int code = 0; code <= 22; ++code) {
+        ASSERT_NE(rt::errtext(code), nullptr) << code;
+        EXPECT_STREQ(rt::errtext(code), texts[code]) << code;
+    }
+    for (int code : {-1, 23, 666})
+        EXPECT_EQ(rt::errtext(code), nullptr) << code;
+}
+
+TEST_F(Runtime, TheSystemErrorReport) {
+    const std::string err = capture(2);
+    struct Case {
+        int code;
+        const char* written;
+    } cases[] = {
+        {2, "cat: File not found\r\n"},
+        {14, "cat: \r\n"},
+        {22, "cat: Argument out of domain\r\n"},
+        {23, ""},
+        {666, ""},
+    };
+    for (const Case& c : cases) {
+        int h = dos::create(err, 0);
+        dos::forcedup(h, 2);
+        dos::close(h);
+        dos::seterror(c.code);
+        rt::perror("cat");
+        EXPECT_EQ(readfile(err), c.written) << c.code;
+    }
+}
+
+TEST_F(Runtime, DispositionsAreReturnedWhenReplaced) {
+    EXPECT_NE(rt::intrdefault(), rt::intrignore());
+    EXPECT_EQ(rt::signal(rt::intrignore()), rt::intrdefault());
+    EXPECT_EQ(rt::signal(throwing), rt::intrignore());
+    EXPECT_EQ(rt::signal(rt::intrdefault()), throwing);
+}
+
+TEST_F(Runtime, IgnoreDropsACtrlC) {
+    rt::signal(rt::intrignore());
+    std::raise(SIGINT);
+    EXPECT_EQ(dos::write(3, "x", 1), 1);
+    rt::signal(throwing);
+    EXPECT_NO_THROW(dos::breakcheck()); // it was dropped, not kept
+}
+
+TEST_F(Runtime, AHandlerThrowsThroughADosCallAndTheLayerGoesOn) {
+    writefile(dir / "f", "abc");
+    rt::StreamPtr s = rt::fopen(dir / "f", "r");
+    rt::signal(throwing);
+    std::raise(SIGINT);
+    EXPECT_THROW(rt::fgetc(s.get()), Interrupt);
+    // The handler ran with the disposition already back at default.
+    EXPECT_EQ(rt::signal(throwing), rt::intrdefault());
+    EXPECT_EQ(rt::fgetc(s.get()), 'a');
+    std::raise(SIGINT);
+    EXPECT_THROW(dos::write(3, "x", 1), Interrupt);
+    EXPECT_EQ(dos::write(3, "x", 1), 1);
+    EXPECT_EQ(rt::fgetc(s.get()), 'b');
+}
+
+TEST_F(Runtime, ACtrlCWhileADestructorClosesAStreamWaitsForTheNextCall) {
+    rt::signal(throwing);
+    {
+        rt::StreamPtr s = rt::fopen(dir / "f", "w");
+        rt::fputs("kept", s.get());
+        std::raise(SIGINT);
+    }
+    EXPECT_EQ(readfile(dir / "f"), "kept");
+    EXPECT_THROW(dos::write(3, "x", 1), Interrupt);
+}
+
+TEST_F(Runtime, TheDefaultDispositionEndsTheProgram) {
+    auto r = testutil::runchild([] {
+        testutil::startlayer();
+        rt::signal(rt::intrdefault());
+        std::raise(SIGINT);
+        dos::write(1, "after", 5);
+        rt::exit(0);
+    });
+    EXPECT_TRUE(r.killedby(SIGINT));
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(Runtime, ExitFlushesAndClosesEveryStream) {
+    const std::string path = dir / "held";
+    auto r = testutil::runchild([&] {
+        testutil::startlayer();
+        rt::StreamPtr s = rt::fopen(path, "w");
+        rt::fputs("held\n", s.get());
+        rt::exit(261);
+    });
+    EXPECT_TRUE(r.exited(5));
+    EXPECT_EQ(readfile(path), "held\r\n");
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// Variable substitution word by word: references, escapes, quoting, and the
+// blanks the result keeps.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "expand/env.h"
+#include "expand/varsubst.h"
+
+namespace {
+
+using shell::varname;
+using shell::varsubst;
+
+struct NameCase {
+    const char* text;
+    const char* name;
+};
+
+const NameCase names[] = {
+    {"HOME", "HOME"}, {"HOME/bin", "HOME/bin"}, // a slash does not end a name
+    {"A$B", "A"},     {"$x", "$"},
+    {"$", "$"},       {"", ""},
+    {"X\"", "X"},     {"X'y", "X"},
+    {"X Y", "X"},     {"X\tY", "X"},
+    {"X\\n", "X\\n"}, // nor does a backslash
+    {"\"X", ""},
+};
+
+TEST(varname, endsAtQuoteBlankTabOrDollar) {
+    for (const auto& c : names)
+        EXPECT_EQ(varname(c.text), c.name) << c.text;
+}
+
+struct Case {
+    const char* line;
+    std::optional<std::string> result;
+};
+
+const Case cases[] = {
+    {"echo   a    b", "echo a b"},
+    {"  \techo a  ", "echo a"},
+    {"echo $NOSUCH x", "echo  x"},
+    {"$NOSUCH", ""},
+    {"echo $$", "echo $"},
+    {"echo $$$A", "echo $1"},
+    {"echo $HOME", "echo /u"},
+    {"echo $HOME/bin", "echo "},
+    {"echo $A$B", "echo 12"},
+    {"echo x$", "echo x"},
+    {"echo \"$\"", "echo \"\""},
+    {"echo \\$HOME", "echo \\$HOME"},
+    {"echo a\\nb", "echo a\\nb"},
+    {"echo a\\", "echo a\\"},
+    {"echo '$HOME'", "echo '$HOME'"},
+    {"echo 'x $y'", "echo 'x $y'"},
+    {"echo x'$HOME'", "echo x'/u'"},
+    {"echo \"$HOME \\n\"", "echo \"/u \n\""},
+    {"echo \"\\n$HOME\"", "echo \"\n/u\""},
+    {"echo \"$HOME\\n\"", "echo \"\""}, // the name runs on: HOME\n
+    {"echo \"a\\tb\"", "echo \"atb\""},
+    {"echo \"\\a\\b\\f\\r\\\\\\$\"", "echo \"\a\b\f\r\\$\""},
+    // Passing over a quoted word ignores backslashes, so the next word starts
+    // at its escaped quote.
+    {"echo \"a\\\"b\" c", "echo \"a\"b\" b\" c"},
+    {"echo $SEMI", "echo a;b"},
+    {"echo $SPACED", "echo x  y"},
+    {"echo \"abc", std::nullopt},
+    {"echo 'abc", std::nullopt},
+    {"", std::nullopt},
+    {"  \t ", std::nullopt},
+};
+
+class Varsubst : public testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* v : {"HOME=/u", "A=1", "B=2", "SEMI=a;b", "SPACED=x  y", "NOSUCH="})
+            shell::putenv(v);
+    }
+    void TearDown() override {
+        for (const char* v : {"HOME=", "A=", "B=", "SEMI=", "SPACED="})
+            shell::putenv(v);
+    }
+};
+
+TEST_F(Varsubst, table) {
+    for (const auto& c : cases)
+        EXPECT_EQ(varsubst(c.line), c.result) << c.line;
+}
+
+TEST_F(Varsubst, namesAreCaseSensitive) {
+    shell::putenv("home=/lower");
+    EXPECT_EQ(varsubst("echo $home $HOME"), "echo /lower /u");
+    shell::putenv("home=");
+}
+
+TEST_F(Varsubst, dollarVariableBeatsTheLiteralDollar) {
+    shell::putenv("$=dollar");
+    EXPECT_EQ(varsubst("echo $$"), "echo dollar");
+    shell::putenv("$=");
+}
+
+} // namespace
