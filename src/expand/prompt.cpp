@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/format.h"
 #include "core/util.h"
 #include "dos/dos.h"
 #include "expand/env.h"
@@ -16,46 +17,31 @@ namespace {
 constexpr const char* kVersion = "SHELL VERSION 2.9";
 constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
-// n in at least width columns, padded with pad.
-std::string padded(int n, std::size_t width, char pad) {
-    std::string s = std::to_string(n);
-    if (s.size() < width)
-        s.insert(0, width - s.size(), pad);
-    return s;
-}
-
-// "%c:/%s"; only the drive when the directory cannot be read.
 std::string directory() {
-    std::string out(1, static_cast<char>('A' + dos::getdrive()));
-    out += ":/";
+    int drive = 'A' + dos::getdrive();
     std::string cwd;
-    if (dos::getcwd(0, cwd) == 0) {
-        for (char& c : cwd)
-            if (c == '\\')
-                c = '/';
-        out += cwd;
-    }
-    return out;
+    if (dos::getcwd(0, cwd) != 0)
+        return format("%c:/", drive);
+    for (char& c : cwd)
+        if (c == '\\')
+            c = '/';
+    return format("%c:/%s", drive, cwd.c_str());
 }
 
-// "%2d:%02d:%02d.%02d"
 std::string timetext() {
     dos::Time t = dos::gettime();
-    return padded(t.hour, 2, ' ') + ':' + padded(t.minute, 2, '0') + ':' +
-           padded(t.second, 2, '0') + '.' + padded(t.hundredths, 2, '0');
+    return format("%2d:%02d:%02d.%02d", t.hour, t.minute, t.second, t.hundredths);
 }
 
-// "Fri  1-05-2024"
 std::string datetext() {
     dos::Date d = dos::getdate();
-    return std::string(kDays[d.weekday % 7]) + ' ' + padded(d.month, 2, ' ') + '-' +
-           padded(d.day, 2, '0') + '-' + padded(d.year, 4, '0');
+    return format("%s %2d-%02d-%04d", kDays[d.weekday % 7], d.month, d.day, d.year);
 }
 
 std::string escape(char letter, const HistoryRing& ring) {
     switch (letter) {
     case '!':
-        return std::to_string(static_cast<int>(ring.count));
+        return format("%d", static_cast<int>(ring.count));
     case '$':
         return "$";
     case '_':
@@ -98,7 +84,7 @@ char lower(char c) {
 std::string prompttext(const HistoryRing& ring) {
     std::optional<std::string_view> value = getenv("PROMPT");
     if (!value)
-        return std::to_string(static_cast<int>(ring.count)) + "% ";
+        return format("%d%% ", static_cast<int>(ring.count));
     std::string text;
     for (std::size_t at = 0; at < value->size(); ++at) {
         char c = (*value)[at];

@@ -36,11 +36,19 @@ void onbreak() {
 
 } // namespace
 
-BreakDeferral::BreakDeferral() { ++deferred; }
-BreakDeferral::~BreakDeferral() { --deferred; }
+BreakDeferral::BreakDeferral() {
+    ++deferred;
+}
+BreakDeferral::~BreakDeferral() {
+    --deferred;
+}
 
-IntrHandler intrdefault() { return dfl; }
-IntrHandler intrignore() { return ign; }
+IntrHandler intrdefault() {
+    return dfl;
+}
+IntrHandler intrignore() {
+    return ign;
+}
 
 IntrHandler signal(IntrHandler handler) {
     // The runtime takes over INT 23h the first time a disposition is set.

@@ -44,7 +44,7 @@ constexpr char kCtrlZ = 0x1A;
 constexpr int kStandardStreams = 3;
 constexpr int kNoSlot = -1; // a standard stream: it lives as long as the program
 
-// Every open stream by slot; the standard three hold slots 0-2 for good.
+// Every open stream by slot; slots 0-2 stand for the standard three.
 std::array<Stream*, kMaxStreams> slots{};
 
 Stream* standard(int handle) {
@@ -64,13 +64,12 @@ int freeslot() {
     return -1;
 }
 
-bool isdevice(int handle) {
-    int info = dos::devinfo(handle);
-    return info >= 0 && (info & dos::diDevice);
-}
-
+// A stream on a device writes each call at once; one on a file buffers.
 StreamPtr make(int handle, bool writing, int slot) {
-    auto* s = new Stream(handle, writing, !isdevice(handle), slot);
+    int info = dos::devinfo(handle);
+    if (info < 0)
+        return nullptr;
+    auto* s = new Stream(handle, writing, !(info & dos::diDevice), slot);
     slots[slot] = s;
     return StreamPtr(s);
 }
@@ -199,8 +198,6 @@ StreamPtr fdopen(int handle, const char* mode) {
         dos::seterror(dos::eTooManyOpen);
         return nullptr;
     }
-    if (dos::devinfo(handle) < 0)
-        return nullptr;
     return make(handle, mode[0] != 'r', slot);
 }
 
@@ -240,7 +237,9 @@ int fclose(StreamPtr& s) {
     return closestream(s.release());
 }
 
-int fgetc(Stream* s) { return s->getc(); }
+int fgetc(Stream* s) {
+    return s->getc();
+}
 
 bool fgets(std::string& line, std::size_t max, Stream* s) {
     line.clear();
@@ -260,7 +259,9 @@ int fputc(int c, Stream* s) {
     return s->put(std::string_view(&ch, 1)) < 0 ? kEof : c & 0xFF;
 }
 
-int fputs(std::string_view text, Stream* s) { return s->put(text); }
+int fputs(std::string_view text, Stream* s) {
+    return s->put(text);
+}
 
 int fprintf(Stream* s, const char* format, ...) {
     va_list args;
@@ -270,13 +271,25 @@ int fprintf(Stream* s, const char* format, ...) {
     return n;
 }
 
-int fflush(Stream* s) { return s->flush(); }
-long ftell(Stream* s) { return s->tell(); }
-int fileno(Stream* s) { return s->handle(); }
+int fflush(Stream* s) {
+    return s->flush();
+}
+long ftell(Stream* s) {
+    return s->tell();
+}
+int fileno(Stream* s) {
+    return s->handle();
+}
 
-Stream* in() { return standard(0); }
-Stream* out() { return standard(1); }
-Stream* err() { return standard(2); }
+Stream* in() {
+    return standard(0);
+}
+Stream* out() {
+    return standard(1);
+}
+Stream* err() {
+    return standard(2);
+}
 
 int printf(const char* format, ...) {
     va_list args;

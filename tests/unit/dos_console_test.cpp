@@ -12,7 +12,9 @@ namespace {
 
 using testutil::runchild;
 
-void say(int handle, const std::string& text) { dos::write(handle, text.data(), text.size()); }
+void say(int handle, const std::string& text) {
+    dos::write(handle, text.data(), text.size());
+}
 
 TEST(ConsoleWithoutTerminal, WritesGoToStandardOutputOrErrorByHandle) {
     auto r = runchild([] {
@@ -124,7 +126,9 @@ class Terminal : public ::testing::Test {
 };
 
 bool noticed = false;
-void notice() { noticed = true; }
+void notice() {
+    noticed = true;
+}
 
 TEST_F(Terminal, LinesKeysAndCtrlZ) {
     termios before{};

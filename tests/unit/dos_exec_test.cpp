@@ -136,7 +136,9 @@ TEST_F(Exec, ChildrenStartInTheCurrentDirectory) {
 }
 
 bool noticed = false;
-void notice() { noticed = true; }
+void notice() {
+    noticed = true;
+}
 
 TEST_F(Exec, CtrlCWhileAChildRunsIsTheChilds) {
     // The child sends the shell a SIGINT, as the terminal would.
@@ -178,7 +180,8 @@ TEST(ParseFcb, Table) {
         dos::Fcb fcb{};
         std::size_t consumed = 99;
         int result = dos::parsefcb(c.text, fcb, c.mode, consumed);
-        std::string fields(1, static_cast<char>(fcb.bytes[0] < 10 ? '0' + fcb.bytes[0] : fcb.bytes[0]));
+        std::string fields(
+            1, static_cast<char>(fcb.bytes[0] < 10 ? '0' + fcb.bytes[0] : fcb.bytes[0]));
         fields.append(reinterpret_cast<const char*>(fcb.bytes + 1), 11);
         EXPECT_EQ(fields, c.fields) << c.text;
         EXPECT_EQ(result, c.result) << c.text;

@@ -16,7 +16,9 @@ using testutil::readfile;
 using testutil::writefile;
 
 struct Interrupt {};
-void throwing(int) { throw Interrupt{}; }
+void throwing(int) {
+    throw Interrupt{};
+}
 
 long filesize(const std::string& path) {
     struct stat st {};

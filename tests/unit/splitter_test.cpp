@@ -79,7 +79,7 @@ const Case cases[] = {
     // quoted sections keep their separators and quotes
     {"echo 'a;b' c", {"echo 'a;b' c"}},
     {"echo 'a|b' | c", {"echo 'a|b'  > /tmp/shtmp1", " c < /tmp/shtmp1"}},
-    {"echo 'x\\'y' ;z", {"echo 'x'y' ", "z"}},
+    {"echo 'a\\;b' c", {"echo 'a;b' c"}}, // the backslash goes inside quotes too
     {"echo \"a&&b\" && c", {"echo \"a&&b\" ", " c"}},
     // unclosed quotes: what was cut out before has run, nothing after
     {"echo ab'c", {}},

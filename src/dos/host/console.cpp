@@ -3,6 +3,7 @@
 // (DOS's end of text) rather than the suspend key. Without one, reading ends
 // at once and writing goes to the shell's own standard output or error.
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -41,8 +42,7 @@ void closefd(int& fd) {
 }
 
 int duphigh(int fd) {
-    int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, kFirstHostFd);
-    return copy;
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, kFirstHostFd);
 }
 
 // Reads the next line from the terminal into con.line; false at its end.
@@ -69,6 +69,8 @@ bool readline() {
 class RawMode {
   public:
     RawMode() {
+        if (!con.havemodes)
+            return;
         termios raw = con.shell;
         raw.c_lflag &= ~(ICANON | ECHO | ISIG | IEXTEN);
         raw.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON);
@@ -76,7 +78,7 @@ class RawMode {
         raw.c_cc[VTIME] = 0;
         ::tcsetattr(con.tty, TCSANOW, &raw);
     }
-    ~RawMode() { ::tcsetattr(con.tty, TCSANOW, &con.shell); }
+    ~RawMode() { shellmodes(); }
     RawMode(const RawMode&) = delete;
     RawMode& operator=(const RawMode&) = delete;
 };
@@ -84,6 +86,9 @@ class RawMode {
 } // namespace
 
 void startconsole() {
+    // However the program ends, the terminal gets its modes back.
+    static const bool registered = std::atexit(hostmodes) == 0;
+    (void)registered;
     if (con.havemodes)
         hostmodes();
     closefd(con.tty);
@@ -99,7 +104,10 @@ void startconsole() {
     if (tty < 0)
         return;
     con.tty = highfd(tty);
-    if (con.tty >= 0 && ::tcgetattr(con.tty, &con.host) == 0) {
+    // A shell in the background leaves the modes to the foreground job;
+    // changing them would stop it (SIGTTOU).
+    if (con.tty >= 0 && ::tcgetpgrp(con.tty) == ::getpgrp() &&
+        ::tcgetattr(con.tty, &con.host) == 0) {
         con.havemodes = true;
         con.shell = con.host;
         con.shell.c_cc[VSUSP] = _POSIX_VDISABLE;
@@ -110,7 +118,9 @@ void startconsole() {
     }
 }
 
-bool hasterminal() { return con.tty >= 0; }
+bool hasterminal() {
+    return con.tty >= 0;
+}
 
 long conread(void* buf, std::size_t n) {
     if (con.tty < 0 || n == 0)

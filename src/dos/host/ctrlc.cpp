@@ -22,7 +22,9 @@ void endbybreak() {
 
 BreakHook hook = endbybreak;
 
-void onintr(int) { pending = 1; }
+void onintr(int) {
+    pending = 1;
+}
 
 // SIGTERM and SIGHUP end the shell without a chance to run terminate():
 // clean up what would outlive it, then die of the signal as the sender expects.
@@ -61,13 +63,21 @@ void startbreak() {
     }
 }
 
-void clearbreak() { pending = 0; }
-void notebreak() { pending = 1; }
+void clearbreak() {
+    pending = 0;
+}
+void notebreak() {
+    pending = 1;
+}
 
 } // namespace host
 
-void setbreakhook(BreakHook h) { hook = h ? h : endbybreak; }
-BreakHook getbreakhook() { return hook; }
+void setbreakhook(BreakHook h) {
+    hook = h ? h : endbybreak;
+}
+BreakHook getbreakhook() {
+    return hook;
+}
 
 void breakcheck() {
     // A hook may leave by throwing, which must not happen while another

@@ -23,12 +23,14 @@ namespace {
 constexpr std::size_t kFcbName = 8;
 constexpr std::size_t kFcbExt = 3;
 
-bool isblank(char c) { return c == ' ' || c == '\t'; }
+bool isblank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Characters that end a file name in an FCB parse.
 bool isterminator(char c) {
-    return static_cast<unsigned char>(c) <= ' ' || std::string_view("\"/\\[]:|<>+=;,.").find(c) !=
-                                                      std::string_view::npos;
+    return static_cast<unsigned char>(c) <= ' ' ||
+           std::string_view("\"/\\[]:|<>+=;,.").find(c) != std::string_view::npos;
 }
 
 bool validdrive(int drive) {
@@ -226,7 +228,8 @@ int parsefcb(std::string_view text, Fcb& fcb, int mode, std::size_t& consumed) {
     std::size_t pos = 0;
     while (pos < text.size() && isblank(text[pos]))
         ++pos;
-    if ((mode & 1) && pos < text.size() && std::string_view(":.;,=+").find(text[pos]) != std::string_view::npos) {
+    if ((mode & 1) && pos < text.size() &&
+        std::string_view(":.;,=+").find(text[pos]) != std::string_view::npos) {
         ++pos;
         while (pos < text.size() && isblank(text[pos]))
             ++pos;
@@ -287,6 +290,8 @@ int exec(std::string_view path, const ExecBlock& block) {
     return 0;
 }
 
-int childcode() { return childreturn; }
+int childcode() {
+    return childreturn;
+}
 
 } // namespace dos

@@ -136,10 +136,10 @@ int rmdir(std::string_view path) {
     host::Resolved r;
     if (host::resolvedir(path, r) != 0)
         return -1;
-    if (host::someonescwd(r.host))
-        return host::fail(eCurrentDir);
     if (r.name.empty())
         return host::fail(eAccessDenied); // a drive's root
+    if (host::someonescwd(r.host))
+        return host::fail(eCurrentDir);
     host::expect(r.parent, r.name);
     if (::rmdir(r.host.c_str()) != 0)
         return host::failerrno(errno);

@@ -63,15 +63,10 @@ int hostflags(int access) {
 
 // What DOS refuses before a file is opened for writing or created over:
 // a directory, and a read-only file (also for root, who could write it).
-int refusewrite(const host::Resolved& r, std::string_view path, bool writing) {
-    struct stat st {};
-    if (::stat(r.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+int refusewrite(const host::Resolved& r, bool writing) {
+    int attr = host::hostattr(r.host);
+    if (attr >= 0 && ((attr & aDirectory) || (writing && (attr & aReadOnly))))
         return host::fail(eAccessDenied);
-    if (writing) {
-        int attr = dos::getattr(path);
-        if (attr >= 0 && (attr & aReadOnly))
-            return host::fail(eAccessDenied);
-    }
     return 0;
 }
 
@@ -164,7 +159,7 @@ std::array<int, kMaxHandles> childfds() {
     std::array<int, kMaxHandles> fds{};
     for (int h = 0; h < kMaxHandles; ++h) {
         const OpenObject* o = table[h].get();
-        fds[h] = !o                    ? -1
+        fds[h] = !o                      ? -1
                  : o->kind == Kind::file ? o->fd
                  : o->kind == Kind::nul  ? devnull
                                          : conchildfd(h);
@@ -172,7 +167,9 @@ std::array<int, kMaxHandles> childfds() {
     return fds;
 }
 
-int nullfd() { return devnull; }
+int nullfd() {
+    return devnull;
+}
 
 long hostread(int fd, void* buf, std::size_t n) {
     for (;;) {
@@ -214,7 +211,7 @@ int open(std::string_view path, int access) {
         return -1;
     if (r.device != host::Device::none)
         return enterdevice(r.device, access);
-    if (refusewrite(r, path, access != rdonly) < 0)
+    if (refusewrite(r, access != rdonly) < 0)
         return -1;
     return enter(r, hostflags(access), access);
 }
@@ -226,7 +223,7 @@ int create(std::string_view path, unsigned attr) {
         return -1;
     if (r.device != host::Device::none)
         return enterdevice(r.device, rdwr);
-    if (r.exists && refusewrite(r, path, true) < 0)
+    if (r.exists && refusewrite(r, true) < 0)
         return -1;
     int h = enter(r, hostflags(rdwr) | O_CREAT | O_TRUNC, rdwr);
     if (h < 0)

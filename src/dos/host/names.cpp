@@ -52,7 +52,7 @@ AliasParts aliasparts(std::string_view hostname) {
     if (dot != std::string_view::npos)
         p.ext = aliaschars(s.substr(dot + 1)).substr(0, kExtLen);
     if (p.base.empty())
-        p.base = "_";
+        p.base.assign(1, '_');
     p.base.resize(std::min<std::size_t>(p.base.size(), 6));
     return p;
 }
@@ -106,25 +106,33 @@ std::string cut83(std::string_view written) {
     std::size_t dot = written.rfind('.');
     std::string_view name = written.substr(0, dot);
     std::string out = upper(name.substr(0, kNameLen));
-    if (dot != std::string_view::npos && dot + 1 < written.size())
-        out += "." + upper(written.substr(dot + 1, kExtLen));
+    if (dot != std::string_view::npos && dot + 1 < written.size()) {
+        out += '.';
+        out += upper(written.substr(dot + 1, kExtLen));
+    }
     return name.empty() ? std::string() : out;
 }
 
 std::string makealias(std::string_view hostname, unsigned n) {
     AliasParts p = aliasparts(hostname);
-    std::string tail = "~" + std::to_string(n);
+    std::string tail = std::to_string(n);
+    tail.insert(tail.begin(), '~');
     if (tail.size() >= kNameLen)
         return {};
-    std::string alias = p.base.substr(0, kNameLen - tail.size()) + tail;
-    if (!p.ext.empty())
-        alias += "." + p.ext;
+    std::string alias = p.base.substr(0, kNameLen - tail.size());
+    alias += tail;
+    if (!p.ext.empty()) {
+        alias += '.';
+        alias += p.ext;
+    }
     return alias;
 }
 
 std::string aliasfamily(std::string_view hostname) {
     AliasParts p = aliasparts(hostname);
-    return p.base + "." + p.ext;
+    p.base += '.';
+    p.base += p.ext;
+    return p.base;
 }
 
 Fields entryfields(std::string_view dosname) {

@@ -143,8 +143,9 @@ int checkpart(std::string_view part, bool last, bool wild) {
 
 bool alldots(std::string_view part) { return part.find_first_not_of('.') == std::string_view::npos; }
 
+// Before start-up there is no scratch directory, and the names are plain.
 bool isscratch(const DosPath& p) {
-    if (p.parts.size() != 2 || p.trailing || p.step || lower(p.parts[0]) != "tmp")
+    if (scratchdir().empty() || p.parts.size() != 2 || p.trailing || p.step || lower(p.parts[0]) != "tmp")
         return false;
     std::string name = lower(p.parts[1]);
     for (std::string_view s : kScratchNames)

@@ -52,7 +52,8 @@ std::string dospath(std::string_view hostlist) {
     while (start <= hostlist.size()) {
         std::size_t end = std::min(hostlist.find(':', start), hostlist.size());
         std::string_view dir = hostlist.substr(start, end - start);
-        std::string element = dir.empty() || dir[0] != '/' ? std::string(dir) : host::todospath(dir);
+        std::string element =
+            dir.empty() || dir[0] != '/' ? std::string(dir) : host::todospath(dir);
         if (!element.empty()) {
             if (!out.empty())
                 out += ';';
@@ -102,13 +103,17 @@ unsigned usedparagraphs() {
 int switchar = '/';
 
 // Programs the layer starts see only the descriptors DOS gives them.
-void hideinherited() { ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC); }
+void hideinherited() {
+    ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+}
 
 } // namespace
 
 namespace host {
 
-const std::string& scratchdir() { return scratch.dir; }
+const std::string& scratchdir() {
+    return scratch.dir;
+}
 
 void removescratch() {
     // Runs in signal handlers too: no allocation, raw directory reads.
@@ -153,10 +158,16 @@ void terminate(int code) {
     std::exit(code & 0xFF);
 }
 
-const std::string& environment() { return envblock; }
+const std::string& environment() {
+    return envblock;
+}
 
-int getswitchar() { return switchar; }
-void setswitchar(int c) { switchar = c & 0xFF; }
+int getswitchar() {
+    return switchar;
+}
+void setswitchar(int c) {
+    switchar = c & 0xFF;
+}
 
 // ---- Clock ------------------------------------------------------------------------
 

@@ -47,6 +47,15 @@ alias
 --- stdout
 ll=ls -l
 
+=== set lists no alias
+--- stdin
+alias ll 'ls -l'
+set
+--- stdout
+DOSDRIVES=C:{C}
+TMPDIR={TMP}
+status=0
+
 === an empty value removes an alias
 --- stdin
 alias say 'echo said'

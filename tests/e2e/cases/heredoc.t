@@ -58,6 +58,8 @@ echo out
 in
 still in
 out
+--- stderr
+E: File not found
 
 === an empty document gives end of input at once
 --- stdin
@@ -114,9 +116,9 @@ echo first | read x <<END
 second
 END
 read y < /tmp/shtmp1
-echo [$x][$y]
+echo [ $x ] [ $y ]
 --- stdout
-[first][]
+[ first ] [ ]
 --- stderr
 /tmp/shtmp1: File not found
 

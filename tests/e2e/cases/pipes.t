@@ -38,10 +38,10 @@ echo [done]
 --- stdin
 echo one | read a; read b < /tmp/shtmp1
 echo two | read c && echo ran
-echo [$a][$b][$c]
+echo $a $b $c
 --- stdout
 ran
-[one][one][two]
+one one two
 
 === a pipe starting a line runs nothing
 --- stdin
@@ -53,11 +53,11 @@ b
 === a script in a pipe does not read the pipe file
 --- file: s.sh
 read x
-echo x=[$x]
+echo x=[ $x ]
 --- stdin
 echo data | s
 --- stdout
-x=[]
+x=[ ]
 
 === the pipe protocol as the verbose echo shows it
 --- file: p.sh
@@ -80,7 +80,7 @@ echo x  > /tmp/shtmp1
 === a pipe file on a pipe stage's own redirection
 --- stdin
 echo a | read x > out
-echo [$x]
+echo x= $x
 --- stdout
-[a]
+x= a
 --- expect-file: out

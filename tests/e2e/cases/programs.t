@@ -141,7 +141,7 @@ echo bin frob "$@"
 --- mode: bin/frob 755
 --- stdin
 frob
-set PATH=c:/none;;c:/bin
+set PATH=c:/none\;\;c:/bin
 frob x
 set PATH=c:/bin/
 frob y

@@ -25,10 +25,10 @@ first
 echo second >> f
 echo third >>f
 echo made >> g
---- expect-file-raw: f
-first
-second\r
-third\r
+--- expect-file: f
+first\n\
+second
+third
 --- expect-file: g
 made
 
@@ -66,10 +66,10 @@ start
 --- stdin
 version >>& log
 echo out >>&log
---- expect-file-raw: log
-start
-SHELL VERSION 2.9\r
-out\r
+--- expect-file: log
+start\n\
+SHELL VERSION 2.9
+out
 
 === < reads the file
 --- file: in
@@ -78,9 +78,9 @@ hello big world
 read a b < in
 read c <in
 < in read d
-echo $a/$b/$c/$d
+echo $a - $b - $c - $d
 --- stdout
-hello/big world/hello big world/hello big world
+hello - big world - hello big world - hello big world
 
 === < and > together
 --- file: in
@@ -137,7 +137,7 @@ missing: File not found
 --- stdin
 echo x > nodir/f
 echo after
-echo more > nodir\f
+echo more > nodir\\f
 --- stdout
 after
 --- stderr
@@ -222,9 +222,9 @@ redirect : new doesn't exist
 redirect : new2 doesn't exist
 --- expect-nofile: new
 --- expect-nofile: new2
---- expect-file-raw: old
-keep
-more\r
+--- expect-file: old
+keep\n\
+more
 
 === noclobber: ! overrides it for the command
 --- file: old

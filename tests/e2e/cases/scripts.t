@@ -13,7 +13,7 @@ after x
 echo t ran $1
 --- stdin
 t
-set PATH=c:/none;;c:/bin
+set PATH=c:/none\;\;c:/bin
 t a
 set PATH=c:/bin/
 t b
@@ -81,11 +81,11 @@ echo two a
 
 === an unknown option is reported and stores nothing
 --- file: s.sh
-echo [$1]
+echo [ $1 ]
 --- stdin
 s -x
 --- stdout
-[]
+[ ]
 --- stderr
 unknown option x
 

@@ -138,7 +138,7 @@ A.C
 ls >& nul; echo *.c
 dir >& nul; echo *.c
 LS >& nul; echo *.c
-echo *.c; ls >& nul
+echo *.c ; ls >& nul
 --- stdout
 *.c
 *.c

@@ -1,0 +1,8 @@
+#!/bin/sh
+# Runs the benchmarks of a build made with -DSHELL_BENCH=ON, one step each.
+# Usage: bench/run.sh BUILD-DIR
+set -eu
+build=${1:?usage: bench/run.sh BUILD-DIR}
+
+echo "== directory search and name lookup: cost per entry"
+"$build/bench/dirsearch"

@@ -1,0 +1,95 @@
+=== a pattern becomes the matching names, in upper case
+--- file: a.c
+--- file: readme
+--- stdin
+echo *.c x
+--- stdout
+A.C x
+
+=== long host names match through their 8.3 aliases
+--- file: Documents.txt
+--- file: Longfilename.c
+--- stdin
+echo *.txt docume~1.* long*.c
+--- stdout
+DOCUME~1.TXT DOCUME~1.TXT LONGFI~1.C
+
+=== a star ends at the dot and a question mark may match nothing
+--- cwd: d
+--- file: d/readme
+--- file: d/read.me
+--- stdin
+echo READ* readme? read?e
+--- stdout
+README README README
+
+=== a pattern keeps its directory part
+--- file: src/x.c
+--- stdin
+echo src/*.c src\*.c c:src/*.c
+--- stdout
+src/X.C src/X.C c:src/X.C
+
+=== a pattern on another drive keeps its drive
+--- drive: D
+--- file: D:b.txt
+--- stdin
+echo d:*.txt
+--- stdout
+d:B.TXT
+
+=== a pattern that matches nothing is removed
+--- file: a.c
+--- stdin
+echo x *.xyz y nosuch/*.c
+--- stdout
+x y
+
+=== a line of patterns without matches runs nothing
+--- stdin
+history 0
+*.xyz nosuch/*
+echo $status
+--- stdout
+-1
+
+=== quoted patterns stay, a quote later in the word does not protect
+--- file: a.c
+--- stdin
+echo '*.c' "*.c" x'*'
+--- stdout
+*.c *.c
+
+=== a subdirectory holds . and ..
+--- cwd: sub
+--- mkdir: sub
+--- stdin
+echo *
+--- stdout
+. ..
+
+=== hidden files are not matched
+--- cwd: d
+--- file: d/.hidden
+--- file: d/shown
+--- stdin
+echo *.*
+--- stdout
+. .. SHOWN
+
+=== names holding a dollar sign are not substituted again
+--- file: x$y.c
+--- stdin
+echo *.c
+--- stdout
+X$Y.C
+
+=== an unclosed quote in a value drops the line
+--- stdin
+set Q "'a"
+echo $Q
+echo next
+--- stdout
+next
+--- stderr
+No closing quotes on command line

@@ -1,0 +1,177 @@
+=== arguments become the positional variables
+--- args: a b c
+--- stdin
+echo $1 $2 $3 x$4
+--- stdout
+a b c x
+
+=== an option in the middle does not take a number
+--- args: a -v b
+--- stdin
+echo $1 $2
+--- stdout
+a b
+
+=== shell.rc runs between the arguments around -s
+--- args: a -s b
+--- file: shell.rc
+echo rc sees $1 and $2 end
+--- stdin
+echo then $1 and $2
+--- stdout
+rc sees a and end
+then a and b
+
+=== shell.rc is taken from HOME when the current directory has none
+--- env: HOME=c:/u
+--- file: u/shell.rc
+echo from home
+--- args: -s
+--- stdin
+echo top
+--- stdout
+from home
+top
+
+=== shell.rc in the current directory comes before the one in HOME
+--- env: HOME=c:/u
+--- file: u/shell.rc
+echo from home
+--- file: shell.rc
+echo from here
+--- args: -S
+--- stdin
+--- stdout
+from here
+
+=== no shell.rc anywhere: nothing runs and nothing is said
+--- env: HOME=c:/u
+--- args: -s
+--- stdin
+echo top
+--- stdout
+top
+
+=== no shell.rc and no HOME
+--- args: -s
+--- stdin
+echo top
+--- stdout
+top
+
+=== each S runs the start-up script again
+--- file: shell.rc
+echo rc
+--- args: -ss -S
+--- stdin
+--- stdout
+rc
+rc
+rc
+
+=== shell.rc does not read the shell's own input
+--- file: shell.rc
+read x
+error
+--- args: -s
+--- stdin
+echo top
+--- stdout
+return code of last command 1
+top
+
+=== exit in shell.rc ends only the script
+--- file: shell.rc
+echo one
+exit
+echo not run
+--- args: -s a
+--- stdin
+echo top $1
+switchar
+--- stdout
+one
+top a
+--- stderr
+-
+
+=== unknown option letters are reported as written, the others still count
+--- args: -vq -xS -
+--- stdin
+echo top
+--- stdout
+top
+--- stderr
+unknown option q
+unknown option x
+
+=== -v echoes commands only where standard error is the console
+--- args: -v
+--- file: s.sh
+echo in script
+--- stdin
+echo top
+s
+--- stdout
+top
+in script
+--- stderr
+echo in script
+
+=== a long argument is stored whole
+--- arg: 0123456789012345678901234567890123456789012345678901234567890123456789
+--- stdin
+echo $1
+--- stdout
+0123456789012345678901234567890123456789012345678901234567890123456789
+
+=== the environment comes in with slashes for backslashes
+--- env: WIN=C:\DOS\BIN
+--- stdin
+set WIN2=a\\b
+set
+--- stdout
+DOSDRIVES=C:{C}
+TMPDIR={TMP}
+WIN=C:/DOS/BIN
+WIN2=a\b
+status=0
+
+=== an environment larger than the block keeps what fits and names the rest
+--- env: AAA=small
+--- env: BIG=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+--- env: ZZZ=after
+--- stdin
+echo $AAA $ZZZ x$BIG
+--- stdout
+small after x
+--- stderr
+shell : environment full, dropped: BIG
+
+=== /tmp is made when it is missing
+--- stdin
+echo x > /tmp/probe
+--- expect-file: tmp/probe
+x
+
+=== a /tmp that cannot be made is reported and the shell goes on
+--- file: tmp
+not a directory
+--- stdin
+echo top
+--- stdout
+top
+--- stderr
+main : access denied
+
+=== the shell ends with 0 at the end of input and after exit
+--- stdin
+error
+frob
+exit
+echo not run
+--- stdout
+return code of last command 0
+--- stderr
+frob: File not found
+--- status: 0

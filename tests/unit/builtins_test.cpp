@@ -1,0 +1,113 @@
+// The builtin table's order, its lookup, and how callbuiltin cuts a text
+// into the argument vector.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/builtins.h"
+#include "core/execute.h"
+
+namespace {
+
+TEST(BuiltinTable, IsSortedByteWiseAndLowerCase) {
+    auto table = shell::builtins();
+    ASSERT_FALSE(table.empty());
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        const auto& a = table[i - 1].name;
+        const auto& b = table[i].name;
+        EXPECT_TRUE(std::lexicographical_compare(
+            a.begin(), a.end(), b.begin(), b.end(),
+            [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); }))
+            << a << " before " << b;
+    }
+    for (const auto& e : table) {
+        EXPECT_TRUE(std::none_of(e.name.begin(), e.name.end(),
+                                 [](char c) { return c >= 'A' && c <= 'Z'; }))
+            << e.name;
+        EXPECT_NE(e.handler, nullptr) << e.name;
+    }
+}
+
+TEST(BuiltinTable, EveryEntryFindsItself) {
+    auto table = shell::builtins();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        EXPECT_EQ(shell::findbuiltin(table[i].name), i) << table[i].name;
+}
+
+TEST(Findbuiltin, MatchesWholeNamesInAnyCase) {
+    auto table = shell::builtins();
+    auto nameof = [&](std::string_view word) -> std::string {
+        auto i = shell::findbuiltin(word);
+        return i ? std::string(table[*i].name) : "none";
+    };
+    EXPECT_EQ(nameof("echo"), "echo");
+    EXPECT_EQ(nameof("ECHO"), "echo");
+    EXPECT_EQ(nameof("eChO"), "echo");
+    EXPECT_EQ(nameof("SET"), "set");
+    EXPECT_EQ(nameof("ech"), "none");
+    EXPECT_EQ(nameof("echox"), "none");
+    EXPECT_EQ(nameof(""), "none");
+    EXPECT_EQ(nameof("123"), "none");    // before every entry
+    EXPECT_EQ(nameof("..\\prog"), "none");
+    EXPECT_EQ(nameof("\xff\xfe"), "none"); // after every entry
+    EXPECT_EQ(nameof("zzzz"), "none");
+    EXPECT_EQ(nameof("'echo'"), "none");
+}
+
+std::vector<std::string> seen;
+int seenargc = 0;
+int record(int argc, char** argv) {
+    seen.clear();
+    seenargc = argc;
+    for (int i = 0; argv[i]; ++i)
+        seen.emplace_back(argv[i]);
+    return 42;
+}
+
+using Words = std::vector<std::string>;
+
+TEST(Callbuiltin, CutsAtBlanksAndTabsAndQuotes) {
+    struct {
+        const char* text;
+        Words words;
+    } cases[] = {
+        {"echo a   b", {"echo", "a", "b"}},
+        {"  echo\ta\t\tb  ", {"echo", "a", "b"}},
+        {"echo \"a b\"c", {"echo", "a b", "c"}},
+        {"x 'ab'cd", {"x", "ab", "cd"}},
+        {"x a'b c'd", {"x", "a'b", "c'd"}},
+        {"x 'open ended", {"x", "open ended"}},
+        {"x '' \"\"", {"x", "", ""}},
+        {"x a\nb", {"x", "a\nb"}}, // only blanks and tabs separate
+        {"x \"it's\" 'say \"hi\"'", {"x", "it's", "say \"hi\""}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(shell::callbuiltin(text, record), 42) << c.text;
+        EXPECT_EQ(seen, c.words) << c.text;
+        EXPECT_EQ(seenargc, static_cast<int>(c.words.size())) << c.text;
+    }
+}
+
+std::string words(int n) {
+    std::string text = "x";
+    for (int i = 1; i < n; ++i)
+        text += " w";
+    return text;
+}
+
+TEST(Callbuiltin, Takes255Words) {
+    std::string text = words(255);
+    shell::callbuiltin(text, record);
+    EXPECT_EQ(seenargc, 255);
+}
+
+TEST(CallbuiltinDeathTest, EndsTheProgramAt256Words) {
+    std::string text = words(256);
+    EXPECT_EXIT(shell::callbuiltin(text, record), testing::ExitedWithCode(200), "");
+}
+
+} // namespace

@@ -1,0 +1,283 @@
+// DOS paths on host directories: the canonical form, the three lookup
+// forms, aliases, devices, scratch names, drives and their current
+// directories.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dos/host/dircache.h"
+#include "dos/host/drives.h"
+#include "dos_fstest.h"
+
+namespace {
+
+using dos::host::DosPath;
+using dos::host::Resolved;
+using dos::host::Want;
+
+class Paths : public fstest::Drive {
+  protected:
+    void SetUp() override {
+        fstest::Drive::SetUp();
+        folder("sub");
+        ASSERT_EQ(dos::chdir("A:\\SUB"), 0);
+    }
+    Resolved resolved(std::string_view path, Want want = Want::existing) {
+        Resolved r;
+        EXPECT_EQ(dos::host::resolve(path, want, r), 0) << path;
+        return r;
+    }
+    int failure(std::string_view path, Want want = Want::existing) {
+        Resolved r;
+        return dos::host::resolve(path, want, r) == 0 ? 0 : dos::lasterror();
+    }
+};
+
+struct CanonCase {
+    std::string text;
+    int error;
+    std::vector<std::string> parts;
+    bool trailing = false;
+    bool step = false;
+};
+
+TEST_F(Paths, CanonicalForm) {
+    const CanonCase cases[] = {
+        {"A:\\X\\Y", 0, {"X", "Y"}},
+        {"x/y", 0, {"sub", "x", "y"}},
+        {"x\\y/z", 0, {"sub", "x", "y", "z"}},
+        {"x//y", 0, {"sub", "x", "y"}},
+        {"..\\x", 0, {"x"}},
+        {"\\..\\..\\x", 0, {"x"}}, // ".." at the root stays there
+        {"\\sub\\...\\x", 0, {"x"}},
+        {".\\x\\.", 0, {"sub", "x"}, false, true},
+        {".", 0, {"sub"}, false, true},
+        {"..", 0, {}, false, true},
+        {"a:", 0, {"sub"}, false, true},
+        {"a:/", 0, {}, true},
+        {"x\\", 0, {"sub", "x"}, true},
+        {"NUL:", 0, {"sub", "NUL"}},
+        {"caf\xe9", 0, {"sub", "caf\xe9"}},
+        {std::string("abc\0def", 7), 0, {"sub", "abc"}},
+        {"", 2, {}},
+        {"B:x", 15, {}},
+        {"1:x", 15, {}},
+        {"[:x", 15, {}},
+        {"a[b", 3, {}},
+        {"a,b", 3, {}},
+        {"x;y\\z", 3, {}},
+        {"a=b", 3, {}},
+        {"a:b:c", 3, {}},
+        {"a\x01", 3, {}},
+        {"a*", 2, {}},
+        {"d?\\x", 3, {}},
+    };
+    for (const auto& c : cases) {
+        DosPath p;
+        int e = dos::host::canonical(c.text, false, p);
+        EXPECT_EQ(e, c.error) << "[" << c.text << "]";
+        if (e != 0 || c.error != 0)
+            continue;
+        EXPECT_EQ(p.drive, 0) << c.text;
+        EXPECT_EQ(p.parts, c.parts) << c.text;
+        EXPECT_EQ(p.trailing, c.trailing) << c.text;
+        EXPECT_EQ(p.step, c.step) << c.text;
+    }
+    DosPath p;
+    EXPECT_EQ(dos::host::canonical("a*.?", true, p), 0);
+    EXPECT_EQ(dos::host::canonical("d*\\x", true, p), 3);
+    EXPECT_EQ(dos::host::canonical(std::string(5000, 'a'), false, p), 3);
+}
+
+TEST_F(Paths, ThreeLookupForms) {
+    file("sub/readme.md");
+    folder("sub/Documents");
+    file("sub/MiXeD.tXt");
+    file("sub/verylong.txt");
+    EXPECT_EQ(resolved("readme.md").name, "readme.md");  // the exact host name
+    EXPECT_EQ(resolved("README.MD").name, "readme.md");  // its DOS name
+    EXPECT_EQ(resolved("docume~1").name, "Documents");   // an alias
+    EXPECT_EQ(resolved("documents").name, "Documents");  // the host name in any case
+    EXPECT_EQ(resolved("mixed.TXT").name, "MiXeD.tXt");
+    EXPECT_EQ(resolved("verylongname.txt").name, "verylong.txt"); // the 8.3 cut
+    Resolved r = resolved("\\SUB\\Documents");
+    EXPECT_EQ(r.host, host("sub/Documents"));
+    EXPECT_EQ(r.parent, host("sub"));
+    EXPECT_TRUE(r.exists);
+}
+
+TEST_F(Paths, CollidingSpellings) {
+    file("sub/readme", "lower");
+    file("sub/README", "upper");
+    EXPECT_EQ(resolved("readme").name, "readme");
+    EXPECT_EQ(resolved("README").name, "README");
+    EXPECT_EQ(resolved("Readme").name, "README"); // byte order gives README its own name
+    EXPECT_EQ(resolved("README~1").name, "readme");
+}
+
+TEST_F(Paths, NewNamesAsWritten) {
+    Resolved r = resolved("New.File.Name", Want::create);
+    EXPECT_FALSE(r.exists);
+    EXPECT_EQ(r.name, "New.File.Name");
+    EXPECT_EQ(r.host, host("sub/New.File.Name"));
+}
+
+TEST_F(Paths, FileNotFoundVersusPathNotFound) {
+    file("sub/f");
+    EXPECT_EQ(failure("nosuch"), dos::eFileNotFound);
+    EXPECT_EQ(failure("nosuch\\x"), dos::ePathNotFound);
+    EXPECT_EQ(failure("f\\x"), dos::ePathNotFound); // a file on the way
+    EXPECT_EQ(failure("f\\"), dos::ePathNotFound);
+    EXPECT_EQ(failure("nosuch\\x", Want::create), dos::ePathNotFound);
+    EXPECT_EQ(failure("new\\", Want::create), dos::ePathNotFound);
+    EXPECT_EQ(failure("q:\\x"), dos::eBadDrive);
+    EXPECT_EQ(failure(""), dos::eFileNotFound);
+}
+
+TEST_F(Paths, DotsAreSteps) {
+    Resolved up = resolved("..");
+    EXPECT_EQ(up.host, dir.path());
+    EXPECT_EQ(up.name, "");
+    EXPECT_EQ(resolved("\\..\\..").host, dir.path());
+    EXPECT_EQ(resolved(".").host, host("sub"));
+    EXPECT_EQ(resolved("nosuch\\..\\.").host, host("sub")); // lexical, as DOS does
+}
+
+TEST_F(Paths, DevicesInAnyDirectory) {
+    using dos::host::Device;
+    struct {
+        const char* path;
+        Device device;
+    } cases[] = {{"NUL", Device::nul},       {"nul.txt", Device::nul}, {"con", Device::con},
+                 {"CON:", Device::con},      {"aux", Device::nul},     {"Prn.Out", Device::nul},
+                 {"\\sub\\NUL", Device::nul}, {"..\\con.c", Device::con}};
+    for (const auto& c : cases)
+        EXPECT_EQ(resolved(c.path).device, c.device) << c.path;
+    EXPECT_EQ(failure("nosuch\\nul"), dos::ePathNotFound); // the directory must exist
+    EXPECT_EQ(resolved("nulx", Want::create).device, Device::none) << "not a device";
+}
+
+TEST_F(Paths, ScratchNamesOnEveryDrive) {
+    testutil::startlayer(); // makes the scratch directory
+    dos::host::mountdrives("A:" + dir.path());
+    ASSERT_FALSE(dos::host::scratchdir().empty());
+    for (const char* path : {"/tmp/shtmp1", "\\TMP\\SHTMP2", "A:/tmp/Here", "c:\\tmp\\here"}) {
+        Resolved r = resolved(path, Want::create);
+        EXPECT_TRUE(r.scratch) << path;
+        EXPECT_EQ(r.parent, dos::host::scratchdir()) << path;
+    }
+    EXPECT_FALSE(resolved("/tmp/other", Want::create).scratch);
+    EXPECT_EQ(failure("/tmp/here/x", Want::create), dos::ePathNotFound);
+}
+
+TEST_F(Paths, CurrentDirectoryPerDrive) {
+    folder("sub/Long Directory");
+    testutil::TempDir other;
+    dos::host::mountdrives("A:" + dir.path() + ";B:" + other.path());
+    ASSERT_EQ(::mkdir((other / "x").c_str(), 0755), 0);
+    ASSERT_EQ(dos::setdrive(0), 26);
+    ASSERT_EQ(dos::chdir("sub\\long directory"), 0);
+    ASSERT_EQ(dos::chdir("B:\\X"), 0);
+    EXPECT_EQ(dos::getdrive(), 0) << "a path on another drive moves only that drive";
+    std::string cwd;
+    ASSERT_EQ(dos::getcwd(0, cwd), 0);
+    EXPECT_EQ(cwd, "SUB\\LONGDI~1");
+    ASSERT_EQ(dos::getcwd(2, cwd), 0);
+    EXPECT_EQ(cwd, "X");
+    EXPECT_EQ(dos::host::hostcwd(), host("sub/Long Directory"));
+    dos::setdrive(1);
+    EXPECT_EQ(dos::getdrive(), 1);
+    EXPECT_EQ(dos::host::hostcwd(), other / "x");
+    EXPECT_EQ(resolved("..").host, other.path());
+    dos::setdrive(16); // Q: is not mounted: nothing changes
+    EXPECT_EQ(dos::getdrive(), 1);
+    EXPECT_EQ(dos::getcwd(17, cwd), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eBadDrive);
+    ASSERT_EQ(dos::chdir("a:\\"), 0);
+    ASSERT_EQ(dos::getcwd(1, cwd), 0);
+    EXPECT_EQ(cwd, "");
+}
+
+TEST_F(Paths, StartsOnTheDriveHoldingTheHostDirectory) {
+    folder("d");
+    folder("d/Inner");
+    std::string spec = "C:" + dir.path() + ";D:" + dir.path() + "/d/";
+    std::string saved(4096, '\0');
+    ASSERT_NE(::getcwd(saved.data(), saved.size()), nullptr);
+    ASSERT_EQ(::setenv("DOSDRIVES", spec.c_str(), 1), 0);
+    ASSERT_EQ(::chdir(host("d/Inner").c_str()), 0);
+    dos::host::startdrives();
+    int drive = dos::getdrive();
+    std::string cwd;
+    dos::getcwd(0, cwd);
+    std::string hostcwd = dos::host::hostcwd();
+    ASSERT_EQ(::chdir(saved.c_str()), 0);
+    ::unsetenv("DOSDRIVES");
+    EXPECT_EQ(drive, 3) << "the longest root wins";
+    EXPECT_EQ(cwd, "INNER");
+    EXPECT_EQ(hostcwd, host("d/Inner"));
+}
+
+TEST_F(Paths, HostPathsInDosFormAndBack) {
+    folder("sub/Long Directory");
+    EXPECT_EQ(dos::host::todospath(host("sub/Long Directory")), "A:\\SUB\\LONGDI~1");
+    EXPECT_EQ(dos::host::todospath(dir.path()), "A:\\");
+    EXPECT_EQ(dos::host::tohostpath("A:\\SUB\\LONGDI~1"), host("sub/Long Directory"));
+    EXPECT_EQ(dos::host::tohostpath("a:/Sub/nosuch/Bin"), host("sub/nosuch/Bin"));
+    EXPECT_EQ(dos::host::tohostpath("q:\\x"), "");
+}
+
+TEST_F(Paths, AliasesStayWhenTheDirectoryChanges) {
+    file("sub/longname1.txt");
+    EXPECT_EQ(resolved("LONGNA~1.TXT").name, "longname1.txt");
+    file("sub/longname0.txt"); // sorts first, but came later
+    EXPECT_EQ(resolved("LONGNA~1.TXT").name, "longname1.txt");
+    EXPECT_EQ(resolved("LONGNA~2.TXT").name, "longname0.txt");
+    ASSERT_EQ(::unlink(host("sub/longname1.txt").c_str()), 0);
+    EXPECT_EQ(resolved("LONGNA~2.TXT").name, "longname0.txt");
+}
+
+TEST_F(Paths, AliasesDependOnlyOnTheContents) {
+    for (const char* d : {"one", "two"})
+        folder(std::string("sub/") + d);
+    for (const char* n : {"longname_c.txt", "longname_a.txt", "longname_b.txt"})
+        file(std::string("sub/one/") + n);
+    for (const char* n : {"longname_b.txt", "longname_c.txt", "longname_a.txt"})
+        file(std::string("sub/two/") + n);
+    for (const char* d : {"one", "two"}) {
+        std::string base = std::string(d) + "\\";
+        EXPECT_EQ(resolved(base + "LONGNA~1.TXT").name, "longname_a.txt") << d;
+        EXPECT_EQ(resolved(base + "LONGNA~2.TXT").name, "longname_b.txt") << d;
+        EXPECT_EQ(resolved(base + "LONGNA~3.TXT").name, "longname_c.txt") << d;
+    }
+}
+
+TEST_F(Paths, ManyAliasesOfOneFamily) {
+    constexpr int kFiles = 300;
+    for (int i = 0; i < kFiles; ++i)
+        file("sub/same prefix " + std::to_string(i) + ".text");
+    std::set<std::string> aliases;
+    for (const auto& e : *dos::host::listing(host("sub"))) {
+        EXPECT_TRUE(aliases.insert(e.dos).second) << e.dos;
+        EXPECT_LE(e.dos.size(), 12u) << e.dos;
+        EXPECT_EQ(resolved(e.dos).name, e.host);
+    }
+    EXPECT_EQ(aliases.size(), static_cast<std::size_t>(kFiles));
+}
+
+TEST_F(Paths, OwnChangesShowAtOnce) {
+    ASSERT_EQ(dos::mkdir("Made By Us"), 0);
+    EXPECT_EQ(resolved("MADEBY~1").name, "Made By Us");
+    ASSERT_EQ(dos::rename("MADEBY~1", "renamed"), 0);
+    EXPECT_EQ(resolved("RENAMED").name, "renamed");
+    EXPECT_EQ(failure("MADEBY~1"), dos::eFileNotFound);
+    ASSERT_EQ(dos::rmdir("renamed"), 0);
+    EXPECT_EQ(failure("RENAMED"), dos::eFileNotFound);
+}
+
+} // namespace
