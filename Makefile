@@ -38,7 +38,7 @@ build-fuzz/build.ninja: | deps
 	  -DCMAKE_CXX_COMPILER=clang++ -DSHELL_SANITIZE=ON -DSHELL_FUZZ=ON
 
 test-fuzz: deps build-fuzz/build.ninja
-	cmake --build build-fuzz -j $(JOBS)
+	cmake --build build-fuzz -j $(JOBS) --target line_fuzz
 	cd build-fuzz && ctest --output-on-failure -L fuzz
 
 build-bench/build.ninja:

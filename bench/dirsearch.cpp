@@ -97,6 +97,12 @@ void bench(int entries) {
             dos::getattr("new directory " + std::to_string(i));
         }
     });
+    report("remove directories, look each up", entries, made, [&] {
+        for (int i = 0; i < made; ++i) {
+            dos::rmdir("new directory " + std::to_string(i));
+            dos::getattr("New Directory " + std::to_string(i));
+        }
+    });
     std::filesystem::remove_all(dir);
 }
 

@@ -6,3 +6,6 @@ build=${1:?usage: bench/run.sh BUILD-DIR}
 
 echo "== directory search and name lookup: cost per entry"
 "$build/bench/dirsearch"
+
+echo
+"$(dirname "$0")/shells.sh" "$build/shell"

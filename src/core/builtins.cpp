@@ -37,6 +37,8 @@ static_assert(std::is_sorted(kTable.begin(), kTable.end(),
 
 } // namespace
 
-std::span<const BuiltinEntry> builtins() { return kTable; }
+std::span<const BuiltinEntry> builtins() {
+    return kTable;
+}
 
 } // namespace shell

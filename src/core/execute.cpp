@@ -27,7 +27,9 @@ std::int16_t status = 0;
 
 // Ctrl-C while a builtin or a script runs abandons it.
 struct Interrupted {};
-void onintr(int) { throw Interrupted{}; }
+void onintr(int) {
+    throw Interrupted{};
+}
 
 // Outside builtins and scripts Ctrl-C is ignored, however the command ended.
 struct IgnoreAfter {
@@ -47,11 +49,12 @@ struct Unredirect {
 
 bool isconsole(int handle) {
     int info = dos::devinfo(handle);
-    return info >= 0 && (info & dos::diDevice) &&
-           (info & (dos::diConsoleIn | dos::diConsoleOut));
+    return info >= 0 && (info & dos::diDevice) && (info & (dos::diConsoleIn | dos::diConsoleOut));
 }
 
-void setstatus(int value) { status = static_cast<std::int16_t>(value); }
+void setstatus(int value) {
+    status = static_cast<std::int16_t>(value);
+}
 
 // Runs handler under onintr; an interrupt leaves laststatus as it was.
 void guarded(std::string& text, BuiltinHandler handler) {
@@ -174,6 +177,8 @@ void execute(std::string& cmd) {
     putenv("status=" + std::to_string(status));
 }
 
-int laststatus() { return status; }
+int laststatus() {
+    return status;
+}
 
 } // namespace shell

@@ -92,7 +92,8 @@ std::string programdir(std::string_view dir) {
 }
 
 // Tries dir/word.com, then dir/word.exe (a word with its own extension as
-// written first): the child's return code, or kNoProgram.
+// written first): the child's return code, or kNoProgram. A Ctrl-C while the
+// child runs ends the child and not the shell; dos::exec sees to that.
 int tryprog(std::string_view dir, std::string_view text) {
     Word word = nthword(text, 0);
     if (!word.found()) {

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdarg>
 
-#include "core/loop.h"
 #include "core/format.h"
+#include "core/loop.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 
@@ -20,7 +20,9 @@ bool iswhite(int c) {
 
 namespace {
 
-bool isquote(char c) { return c == '\'' || c == '"'; }
+bool isquote(char c) {
+    return c == '\'' || c == '"';
+}
 
 std::size_t skipwhite(std::string_view s, std::size_t i) {
     while (i < s.size() && iswhite(static_cast<unsigned char>(s[i])))
@@ -126,9 +128,13 @@ void strappend(std::string& dst, std::string_view src) {
 
 // ---- Output ------------------------------------------------------------------------
 
-void writes(int handle, std::string_view text) { dos::write(handle, text.data(), text.size()); }
+void writes(int handle, std::string_view text) {
+    dos::write(handle, text.data(), text.size());
+}
 
-void newline() { writes(1, "\r\n"); }
+void newline() {
+    writes(1, "\r\n");
+}
 
 void rawputc(int c) {
     if (c == '\n')
@@ -172,7 +178,9 @@ void restoreone(int saved, int handle) {
 
 } // namespace
 
-SavedStdHandles::~SavedStdHandles() { restorestd(*this); }
+SavedStdHandles::~SavedStdHandles() {
+    restorestd(*this);
+}
 
 int savestd(SavedStdHandles& rec) {
     int con = dos::open("con", dos::rdwr);
@@ -213,7 +221,9 @@ void restorestd(SavedStdHandles& rec) {
     rec.in = rec.out = rec.err = -1;
 }
 
-int origstdin() { return stdindup; }
+int origstdin() {
+    return stdindup;
+}
 
 // ---- DOS errors ---------------------------------------------------------------------
 

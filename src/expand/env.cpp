@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/util.h"
 #include "dos/dos.h"
@@ -32,9 +35,9 @@ class Entries {
     bool next(std::string_view& entry) {
         if (pos_ >= size_ || area_[pos_] == '\0')
             return false;
-        std::size_t end = pos_;
-        while (end < size_ && area_[end] != '\0')
-            ++end;
+        const void* zero = std::memchr(area_ + pos_, '\0', size_ - pos_);
+        std::size_t end =
+            zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - area_) : size_;
         entry = std::string_view(area_ + pos_, end - pos_);
         pos_ = end + 1;
         return true;
@@ -45,6 +48,50 @@ class Entries {
     std::size_t size_;
     std::size_t pos_ = 0;
 };
+
+// Where each entry of the block lies, rebuilt whenever the block changes,
+// so that lookups do not scan for the zeros each time.
+struct Slot {
+    std::uint16_t offset, length, namelength; // namelength kNoName without '='
+};
+constexpr std::uint16_t kNoName = 0xFFFF;
+std::vector<Slot> slots;
+
+std::string_view entryof(const Slot& slot) {
+    return std::string_view(block.data() + slot.offset, slot.length);
+}
+
+void reindex() {
+    slots.clear();
+    Entries entries(block.data(), block.size());
+    for (std::string_view entry; entries.next(entry);) {
+        std::size_t eq = entry.find('=');
+        slots.push_back({static_cast<std::uint16_t>(entry.data() - block.data()),
+                         static_cast<std::uint16_t>(entry.size()),
+                         eq == std::string_view::npos ? kNoName : static_cast<std::uint16_t>(eq)});
+    }
+}
+
+// A value of the same length replacing the one entry of its name changes
+// no other byte, so it is written in place: the result is what the staged
+// rebuild gives, without it. False when the general path must decide.
+bool replaceinplace(std::string_view name, std::string_view text) {
+    const Slot* match = nullptr;
+    for (const Slot& slot : slots) {
+        if (slot.namelength == kNoName)
+            return false; // the rebuild reports it
+        if (slot.namelength == name.size() &&
+            std::memcmp(block.data() + slot.offset, name.data(), name.size()) == 0) {
+            if (match)
+                return false;
+            match = &slot;
+        }
+    }
+    if (!match || match->length != text.size())
+        return false;
+    std::memcpy(block.data() + match->offset, text.data(), text.size());
+    return true;
+}
 
 // Appends entries to the staging area, refusing one that would make them
 // reach the top (the count is reported as if it had been written).
@@ -63,7 +110,10 @@ class Stager {
         return true;
     }
     // The final zero is already there: staging was cleared.
-    void commit() { block = staging; }
+    void commit() {
+        block = staging;
+        reindex();
+    }
 
   private:
     std::size_t used_ = 0;
@@ -93,17 +143,21 @@ void envinit() {
             block[used++] = c == '\\' ? '/' : c;
         block[used++] = '\0';
     }
+    reindex();
     if (!dropped.empty())
         rt::eprintf("shell : environment full, dropped:%s\n", dropped.c_str());
 }
 
-bool envready() { return ready; }
+bool envready() {
+    return ready;
+}
 
 std::optional<std::string_view> getenv(std::string_view name) {
     std::string_view key = name.substr(0, std::min(name.size(), kKeyMax));
-    Entries entries(block.data(), block.size());
-    for (std::string_view entry; entries.next(entry);) {
-        if (entry.size() > key.size() && entry[key.size()] == '=' && entry.starts_with(key))
+    for (const Slot& slot : slots) {
+        std::string_view entry = entryof(slot);
+        if (entry.size() > key.size() && entry[key.size()] == '=' &&
+            std::memcmp(entry.data(), key.data(), key.size()) == 0)
             return entry.substr(key.size() + 1);
     }
     return std::nullopt;
@@ -116,14 +170,15 @@ int putenv(std::string_view text) {
         return badformat();
     std::string_view name = text.substr(0, eq);
     bool deleting = eq + 1 == text.size();
+    if (!deleting && replaceinplace(name, text))
+        return 0;
     bool found = false;
     Stager stage;
-    Entries entries(block.data(), block.size());
-    for (std::string_view entry; entries.next(entry);) {
-        std::size_t sep = entry.find('=');
-        if (sep == std::string_view::npos)
+    for (const Slot& slot : slots) {
+        if (slot.namelength == kNoName)
             return badformat();
-        if (entry.substr(0, sep) != name) {
+        std::string_view entry = entryof(slot);
+        if (entry.substr(0, slot.namelength) != name) {
             if (!stage.add(entry))
                 return -1;
             continue;
@@ -139,9 +194,9 @@ int putenv(std::string_view text) {
 }
 
 void envlist(bool aliases) {
-    Entries entries(block.data(), block.size());
     std::string line;
-    for (std::string_view entry; entries.next(entry);) {
+    for (const Slot& slot : slots) {
+        std::string_view entry = entryof(slot);
         if ((entry[0] == '`') != aliases)
             continue;
         line.clear();
@@ -153,6 +208,8 @@ void envlist(bool aliases) {
     }
 }
 
-const char* envblock() { return block.data(); }
+const char* envblock() {
+    return block.data();
+}
 
 } // namespace shell

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "core/builtins.h"
 #include "core/execute.h"
+#include "shell_capture.h"
 
 namespace {
 
@@ -17,15 +20,17 @@ TEST(BuiltinTable, IsSortedByteWiseAndLowerCase) {
     for (std::size_t i = 1; i < table.size(); ++i) {
         const auto& a = table[i - 1].name;
         const auto& b = table[i].name;
-        EXPECT_TRUE(std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(),
-            [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); }))
+        EXPECT_TRUE(std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                                 [](char x, char y) {
+                                                     return static_cast<unsigned char>(x) <
+                                                            static_cast<unsigned char>(y);
+                                                 }))
             << a << " before " << b;
     }
     for (const auto& e : table) {
-        EXPECT_TRUE(std::none_of(e.name.begin(), e.name.end(),
-                                 [](char c) { return c >= 'A' && c <= 'Z'; }))
-            << e.name;
+        EXPECT_TRUE(std::none_of(e.name.begin(), e.name.end(), [](char c) {
+            return c >= 'A' && c <= 'Z';
+        })) << e.name;
         EXPECT_NE(e.handler, nullptr) << e.name;
     }
 }
@@ -49,7 +54,7 @@ TEST(Findbuiltin, MatchesWholeNamesInAnyCase) {
     EXPECT_EQ(nameof("ech"), "none");
     EXPECT_EQ(nameof("echox"), "none");
     EXPECT_EQ(nameof(""), "none");
-    EXPECT_EQ(nameof("123"), "none");    // before every entry
+    EXPECT_EQ(nameof("123"), "none"); // before every entry
     EXPECT_EQ(nameof("..\\prog"), "none");
     EXPECT_EQ(nameof("\xff\xfe"), "none"); // after every entry
     EXPECT_EQ(nameof("zzzz"), "none");
@@ -108,6 +113,31 @@ TEST(Callbuiltin, Takes255Words) {
 TEST(CallbuiltinDeathTest, EndsTheProgramAt256Words) {
     std::string text = words(256);
     EXPECT_EXIT(shell::callbuiltin(text, record), testing::ExitedWithCode(200), "");
+}
+
+TEST(Mon, WritesSixFormattedLines) {
+    testutil::ShellDrive drive;
+    char name[] = "mon";
+    char* argv[] = {name, nullptr};
+    std::string err = drive.captured(2, [&] { EXPECT_EQ(shell::cmd::mon(1, argv), 0); });
+    const std::regex layout(
+        "Corg : [0-9a-f]{4} Cend : [0-9a-f]{4} Dorg : [0-9a-f]{4} Dend [0-9a-f]{4}\r\n"
+        "Uorg : [0-9a-f]{4} Uend : [0-9a-f]{4} mbot : [0-9a-f]{4} mtop [0-9a-f]{4}\r\n"
+        "sbot : 0000 PSP  : [0-9a-f]{4} STKSIZ : 00256 HEAPSIZ : 00064\r\n"
+        "dsval : [0-9a-f]{4} csval : [0-9a-f]{4}\r\n"
+        "STKLOW : 0001 MEMRY : [0-9a-f]{4}\r\n"
+        "CS : [0-9a-f]{4} DS : [0-9a-f]{4} SP : [0-9a-f]{4}\r\n");
+    EXPECT_TRUE(std::regex_match(err, layout)) << err;
+    // The layout is in order: data, then the stack, then the heap.
+    unsigned dend = 0, uorg = 0, uend = 0, mbot = 0, mtop = 0, memry = 0;
+    std::sscanf(err.c_str(), "Corg : %*x Cend : %*x Dorg : %*x Dend %x", &dend);
+    std::sscanf(err.substr(err.find("Uorg")).c_str(), "Uorg : %x Uend : %x mbot : %x mtop %x",
+                &uorg, &uend, &mbot, &mtop);
+    std::sscanf(err.substr(err.find("MEMRY")).c_str(), "MEMRY : %x", &memry);
+    EXPECT_EQ(uorg, dend);
+    EXPECT_LT(uend, mbot);
+    EXPECT_LE(mbot, memry);
+    EXPECT_LE(memry, mtop);
 }
 
 } // namespace

@@ -23,12 +23,14 @@ std::string bytes(std::initializer_list<int> list) {
     return out;
 }
 
-std::string zeros(std::size_t n) { return std::string(n, '\0'); }
+std::string zeros(std::size_t n) {
+    return std::string(n, '\0');
+}
 
 TEST(DosAttrib, WritesVersion3) {
     std::string head = bytes({3, 0, 3, 0, 0, 0, 1, 0, 0, 0});
-    EXPECT_EQ(dosattrib(0x22), std::string("0x22\0\0", 6) + head + bytes({0x22, 0, 0, 0}) +
-                                   zeros(4) + zeros(32));
+    EXPECT_EQ(dosattrib(0x22),
+              std::string("0x22\0\0", 6) + head + bytes({0x22, 0, 0, 0}) + zeros(4) + zeros(32));
     EXPECT_EQ(dosattrib(0x2), std::string("0x2\0", 4) + head + bytes({2, 0, 0, 0}) + zeros(36));
     EXPECT_EQ(dosattrib(0x0).size(), 4u + 10 + 4 + 36);
 }

@@ -85,6 +85,17 @@ TEST_F(Find, DotFilesAreHiddenAliases) {
     EXPECT_EQ(r.attr, dos::aHidden | dos::aArchive);
 }
 
+TEST_F(Find, PlainHostNamesFindTheirEntries) {
+    folder("Documents");
+    file("notes.tar.gz");
+    EXPECT_EQ(findall("Documents", 0x10), Names{"DOCUME~1"});
+    EXPECT_EQ(findall("documents", 0x00), Names{}) << "still a directory";
+    EXPECT_EQ(findall("NOTES.TAR.GZ", 0x00), Names{"NOTEST~1.GZ"});
+    EXPECT_EQ(findall("notes.*", 0x00), Names{}) << "patterns match DOS names only";
+    EXPECT_EQ(findall(".dotfile", 0x00), Names{}) << "hidden all the same";
+    EXPECT_EQ(findall(".dotfile", 0x02), Names{"DOTFIL~1"});
+}
+
 TEST_F(Find, RecordFields) {
     struct tm when {};
     when.tm_year = 2001 - 1900;
@@ -109,8 +120,8 @@ TEST_F(Find, RecordFields) {
 }
 
 TEST_F(Find, DatesClampedToDosRange) {
-    for (auto [year, date] : {std::pair{1970, (0 << 9) | (1 << 5) | 1},
-                              std::pair{2200, (127 << 9) | (12 << 5) | 31}}) {
+    for (auto [year, date] :
+         {std::pair{1970, (0 << 9) | (1 << 5) | 1}, std::pair{2200, (127 << 9) | (12 << 5) | 31}}) {
         struct tm when {};
         when.tm_year = year - 1900;
         when.tm_mon = 5;
@@ -214,11 +225,16 @@ TEST_F(Find, BadPatterns) {
         const char* pattern;
         int error;
     } cases[] = {
-        {"", dos::eFileNotFound},          {"a.b.c", dos::eFileNotFound},
-        {"sub\\", dos::eNoMoreFiles},      {"\\", dos::eNoMoreFiles},
-        {"nosuch\\*.*", dos::ePathNotFound}, {"plain.txt\\*.*", dos::ePathNotFound},
-        {"a[b", dos::ePathNotFound},       {"s*\\*.*", dos::ePathNotFound},
-        {"q:*.*", dos::eBadDrive},         {"\xff\xfe*.*", dos::eNoMoreFiles},
+        {"", dos::eFileNotFound},
+        {"a.b.c", dos::eFileNotFound},
+        {"sub\\", dos::eNoMoreFiles},
+        {"\\", dos::eNoMoreFiles},
+        {"nosuch\\*.*", dos::ePathNotFound},
+        {"plain.txt\\*.*", dos::ePathNotFound},
+        {"a[b", dos::ePathNotFound},
+        {"s*\\*.*", dos::ePathNotFound},
+        {"q:*.*", dos::eBadDrive},
+        {"\xff\xfe*.*", dos::eNoMoreFiles},
     };
     for (const auto& c : cases) {
         int end = 0;

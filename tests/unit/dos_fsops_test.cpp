@@ -30,7 +30,9 @@ class FsOps : public fstest::Drive {
 };
 
 // The DOS code a failed call left, or 0 when it succeeded.
-int code(int rc) { return rc == 0 ? 0 : dos::lasterror(); }
+int code(int rc) {
+    return rc == 0 ? 0 : dos::lasterror();
+}
 
 TEST_F(FsOps, DosRefusals) {
     struct {
@@ -124,8 +126,8 @@ TEST_F(FsOps, DiskFreeFitsSixteenBits) {
 TEST_F(FsOps, BadInputIsAnError) {
     std::string longpath(5000, 'x');
     std::string longname(300, 'n');
-    const std::string cases[] = {longpath, longname,   "1:x",   "?:\\x", "a:\\x,y",
-                                 std::string(1, '\0'), "a\\*\\b", "a:b:c"};
+    const std::string cases[] = {
+        longpath, longname, "1:x", "?:\\x", "a:\\x,y", std::string(1, '\0'), "a\\*\\b", "a:b:c"};
     for (const std::string& p : cases) {
         EXPECT_EQ(dos::remove(p), -1) << p.size();
         EXPECT_GT(dos::lasterror(), 0);

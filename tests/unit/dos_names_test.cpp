@@ -26,17 +26,17 @@ TEST(DosNames, HostNamesThatAreDosNames) {
         {"a-b.c", "A-B.C"},
         {"x~1", "X~1"},
         {"123.456", "123.456"},
-        {"ABCDEFGHI", ""},    // name too long
-        {"file.text", ""},    // extension too long
-        {"a.b.c", ""},        // two dots
-        {".profile", ""},     // no name before the dot
-        {"file.", ""},        // no extension after the dot
-        {"a b", ""},          // blank
-        {"a+b", ""},          // '+' is not a DOS character
-        {"a[1]", ""},         // nor '[' and ']'
-        {"caf\xc3\xa9", ""},  // bytes 80h-FFh
-        {"nul", ""},          // would be the device
-        {"con.txt", ""},      // so would this
+        {"ABCDEFGHI", ""},   // name too long
+        {"file.text", ""},   // extension too long
+        {"a.b.c", ""},       // two dots
+        {".profile", ""},    // no name before the dot
+        {"file.", ""},       // no extension after the dot
+        {"a b", ""},         // blank
+        {"a+b", ""},         // '+' is not a DOS character
+        {"a[1]", ""},        // nor '[' and ']'
+        {"caf\xc3\xa9", ""}, // bytes 80h-FFh
+        {"nul", ""},         // would be the device
+        {"con.txt", ""},     // so would this
         {"", ""},
     };
     for (const auto& c : cases)

@@ -62,7 +62,8 @@ class Oracle : public fstest::Drive {
             folder(rel);
         else
             file(rel, std::string(size, 'x'));
-        bool plain = attr == (kind == "d" ? dos::aDirectory : (attr & dos::aReadOnly) | dos::aArchive);
+        bool plain =
+            attr == (kind == "d" ? dos::aDirectory : (attr & dos::aReadOnly) | dos::aArchive);
         if (!plain) {
             storeattr(rel, attr & ~dos::aReadOnly);
         }

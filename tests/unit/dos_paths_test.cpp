@@ -99,10 +99,10 @@ TEST_F(Paths, ThreeLookupForms) {
     folder("sub/Documents");
     file("sub/MiXeD.tXt");
     file("sub/verylong.txt");
-    EXPECT_EQ(resolved("readme.md").name, "readme.md");  // the exact host name
-    EXPECT_EQ(resolved("README.MD").name, "readme.md");  // its DOS name
-    EXPECT_EQ(resolved("docume~1").name, "Documents");   // an alias
-    EXPECT_EQ(resolved("documents").name, "Documents");  // the host name in any case
+    EXPECT_EQ(resolved("readme.md").name, "readme.md"); // the exact host name
+    EXPECT_EQ(resolved("README.MD").name, "readme.md"); // its DOS name
+    EXPECT_EQ(resolved("docume~1").name, "Documents");  // an alias
+    EXPECT_EQ(resolved("documents").name, "Documents"); // the host name in any case
     EXPECT_EQ(resolved("mixed.TXT").name, "MiXeD.tXt");
     EXPECT_EQ(resolved("verylongname.txt").name, "verylong.txt"); // the 8.3 cut
     Resolved r = resolved("\\SUB\\Documents");
@@ -153,8 +153,8 @@ TEST_F(Paths, DevicesInAnyDirectory) {
     struct {
         const char* path;
         Device device;
-    } cases[] = {{"NUL", Device::nul},       {"nul.txt", Device::nul}, {"con", Device::con},
-                 {"CON:", Device::con},      {"aux", Device::nul},     {"Prn.Out", Device::nul},
+    } cases[] = {{"NUL", Device::nul},        {"nul.txt", Device::nul},  {"con", Device::con},
+                 {"CON:", Device::con},       {"aux", Device::nul},      {"Prn.Out", Device::nul},
                  {"\\sub\\NUL", Device::nul}, {"..\\con.c", Device::con}};
     for (const auto& c : cases)
         EXPECT_EQ(resolved(c.path).device, c.device) << c.path;
@@ -278,6 +278,12 @@ TEST_F(Paths, OwnChangesShowAtOnce) {
     EXPECT_EQ(failure("MADEBY~1"), dos::eFileNotFound);
     ASSERT_EQ(dos::rmdir("renamed"), 0);
     EXPECT_EQ(failure("RENAMED"), dos::eFileNotFound);
+    file("sub/BETA.long.name");
+    file("sub/Beta.long.name");
+    EXPECT_EQ(resolved("beta.long.name").name, "BETA.long.name");
+    ASSERT_EQ(dos::remove("BETA.long.name"), 0);
+    EXPECT_EQ(resolved("beta.long.name").name, "Beta.long.name");
+    EXPECT_EQ(resolved("BETALO~2.NAM").name, "Beta.long.name");
 }
 
 } // namespace

@@ -23,7 +23,9 @@ std::vector<std::string> entries() {
 }
 
 // The block's bytes, through the last one in use.
-std::string raw() { return std::string(shell::envblock(), shell::kEnvSize); }
+std::string raw() {
+    return std::string(shell::envblock(), shell::kEnvSize);
+}
 
 class Env : public testing::Test {
   protected:

@@ -136,7 +136,8 @@ TEST_F(Glob, recordsCarryTheEntry) {
     file("four.txt", "abcd");
     r = shell::findentry("four.txt");
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->size, 4u);
+    std::uint32_t size = r->size; // a packed field binds to no reference
+    EXPECT_EQ(size, 4u);
     EXPECT_EQ(shell::findentry("nosuch.*"), nullptr);
 }
 

@@ -69,8 +69,8 @@ TEST(Nthword, KeepsLongWordsWhole) {
 
 TEST(WordScanner, GivesWhatNthwordGives) {
     const char* texts[] = {
-        "", "  ls  -l ", "echo 'a b' c", "x 'ab'cd", "say 'abc", "a b'c d' e",
-        "p 'x\\'y' z", "'a\\'b\\'c' d 'e", "\"\" '' x", "q\"r s\"t",
+        "",           "  ls  -l ",   "echo 'a b' c",     "x 'ab'cd",  "say 'abc",
+        "a b'c d' e", "p 'x\\'y' z", "'a\\'b\\'c' d 'e", "\"\" '' x", "q\"r s\"t",
     };
     for (const char* text : texts) {
         shell::WordScanner words(text);
@@ -119,8 +119,7 @@ TEST(Format, FollowsPrintf) {
     EXPECT_EQ(shell::format("%d|%5d|%-5d|%05d|%+d", -3, 42, 42, 42, 7), "-3|   42|42   |00042|+7");
     EXPECT_EQ(shell::format("%04x|%X|%#x|%o|%u", 0xab, 0xbeef, 255, 8, 4000000000u),
               "00ab|BEEF|0xff|10|4000000000");
-    EXPECT_EQ(shell::format("%ld|%lu|%8ld", -70000L, 70000UL, 123456L),
-              "-70000|70000|  123456");
+    EXPECT_EQ(shell::format("%ld|%lu|%8ld", -70000L, 70000UL, 123456L), "-70000|70000|  123456");
     EXPECT_EQ(shell::format("%s|%-4s|%4s|%.2s|%c|%%", "ab", "ab", "ab", "abc", 'z'),
               "ab|ab  |  ab|ab|z|%");
     EXPECT_EQ(shell::format("%05d|%.3d|%*d", -42, 7, 4, 9), "-0042|007|   9");
@@ -176,9 +175,8 @@ TEST_F(Output, StrappendKeepsTheLimit) {
     shell::strappend(dst, std::string(124, 'x'));
     EXPECT_EQ(dst.size(), 127u);
     std::string full = "abc";
-    std::string err = captured(2, [&] {
-        EXPECT_THROW(shell::strappend(full, std::string(125, 'x')), shell::LoopExit);
-    });
+    std::string err = captured(
+        2, [&] { EXPECT_THROW(shell::strappend(full, std::string(125, 'x')), shell::LoopExit); });
     EXPECT_EQ(err, "Command line too long!!\r\n");
     EXPECT_EQ(full, "abc");
 }

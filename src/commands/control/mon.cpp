@@ -27,7 +27,9 @@ constexpr unsigned kTailCopy = 128;   // the command tail start-up keeps
 constexpr unsigned kLineBuffer = 128;
 constexpr unsigned kSegmentTop = 0xFFFF;
 
-unsigned clamp16(std::uintptr_t v) { return static_cast<unsigned>(std::min<std::uintptr_t>(v, kSegmentTop)); }
+unsigned clamp16(std::uintptr_t v) {
+    return static_cast<unsigned>(std::min<std::uintptr_t>(v, kSegmentTop));
+}
 unsigned paragraph(const void* p) {
     return static_cast<unsigned>((reinterpret_cast<std::uintptr_t>(p) >> 4) & 0xFFFF);
 }

@@ -133,6 +133,7 @@ int hostattr(const std::string& hostpath) {
 namespace dos {
 
 int getattr(std::string_view path) {
+    breakcheck();
     host::Resolved r;
     if (host::resolve(path, host::Want::existing, r) != 0)
         return -1;
@@ -142,6 +143,7 @@ int getattr(std::string_view path) {
 }
 
 int setattr(std::string_view path, unsigned attr) {
+    breakcheck();
     host::Resolved r;
     if (host::resolve(path, host::Want::existing, r) != 0)
         return -1;

@@ -43,13 +43,21 @@ struct Stamp {
     }
 };
 
+// The host names that are one name without regard to case: the first in
+// byte order answers for all.
+struct Fold {
+    std::size_t first;
+    unsigned count;
+};
+
 struct Listing {
     Stamp stamp;
     bool stale = false;
     std::uint64_t used = 0;
     std::vector<DirEntry> entries; // removed ones left with empty names
     std::size_t removed = 0;
-    Index byhost, bydos, byfold;
+    Index byhost, bydos;
+    std::unordered_map<std::string, Fold> byfold;        // by host name in lower case
     std::unordered_map<std::string, unsigned> nextalias; // per alias family
 };
 
@@ -100,9 +108,10 @@ void givealias(Listing& l, std::size_t i) {
 
 void index(Listing& l, std::size_t i) {
     l.byhost.emplace(l.entries[i].host, i);
-    auto [fold, added] = l.byfold.emplace(lower(l.entries[i].host), i);
-    if (!added && l.entries[i].host < l.entries[fold->second].host)
-        fold->second = i;
+    auto [fold, added] = l.byfold.emplace(lower(l.entries[i].host), Fold{i, 0});
+    if (!added && l.entries[i].host < l.entries[fold->second.first].host)
+        fold->second.first = i;
+    ++fold->second.count;
 }
 
 // Gives every entry its DOS name: first those it had before, then the
@@ -143,8 +152,10 @@ void drop(Listing& l, const std::string& name) {
         return;
     DirEntry& e = l.entries[it->second];
     auto fold = l.byfold.find(lower(name));
-    if (fold != l.byfold.end() && fold->second == it->second)
-        l.stale = true; // another spelling may now come first
+    if (fold != l.byfold.end() && --fold->second.count == 0)
+        l.byfold.erase(fold);
+    else if (fold != l.byfold.end() && fold->second.first == it->second)
+        l.stale = true; // which spelling comes first now needs a rescan
     l.bydos.erase(e.dos);
     l.byhost.erase(it);
     e = {};
@@ -199,6 +210,11 @@ std::string hostat(const Listing& l, const Index& index, const std::string& key)
     return it == index.end() ? std::string() : l.entries[it->second].host;
 }
 
+std::string foldedat(const Listing& l, const std::string& key) {
+    auto it = l.byfold.find(key);
+    return it == l.byfold.end() ? std::string() : l.entries[it->second.first].host;
+}
+
 bool present(const std::string& dir, const std::string& name) {
     struct stat st;
     return lstat(hostjoin(dir, name).c_str(), &st) == 0;
@@ -217,7 +233,7 @@ std::string lookupname(const std::string& hostdir, std::string_view written) {
         return {};
     std::string found = hostat(*l, l->bydos, upper(written));
     if (found.empty())
-        found = hostat(*l, l->byfold, lower(written));
+        found = foldedat(*l, lower(written));
     if (found.empty())
         found = hostat(*l, l->bydos, cut83(written));
     return found;
@@ -235,8 +251,7 @@ void expect(const std::string& hostdir, std::string_view name) {
     Listing* l = fresh(hostdir);
     if (!l)
         return;
-    std::erase_if(expected,
-                  [&](const Expected& e) { return e.dir == hostdir && e.name == name; });
+    std::erase_if(expected, [&](const Expected& e) { return e.dir == hostdir && e.name == name; });
     if (expected.size() >= kMaxExpected)
         expected.erase(expected.begin());
     expected.push_back({hostdir, std::string(name), l->stamp});

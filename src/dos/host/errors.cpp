@@ -11,8 +11,12 @@ namespace {
 int lastcode = eNone;
 }
 
-int lasterror() { return lastcode; }
-void seterror(int code) { lastcode = code; }
+int lasterror() {
+    return lastcode;
+}
+void seterror(int code) {
+    lastcode = code;
+}
 
 } // namespace dos
 
@@ -56,6 +60,8 @@ int fail(int code) {
     return -1;
 }
 
-int failerrno(int err) { return fail(doscode(err)); }
+int failerrno(int err) {
+    return fail(doscode(err));
+}
 
 } // namespace dos::host

@@ -23,14 +23,14 @@ namespace {
 
 // Searches kept at once. DOS has no call that ends a search, so the least
 // recently used one is given up when a new one needs its slot.
-constexpr std::size_t kSearches = 64;
+constexpr std::size_t kSearches = 32;
 constexpr std::array<std::uint8_t, 4> kStamp = {'h', 'f', 'n', 'd'};
 constexpr unsigned kSelecting = aHidden | aSystem | aDirectory;
 constexpr std::uint32_t kMaxSize = 0xFFFFFFFF;
 
 struct Candidate {
     std::string dos;
-    std::string host;
+    std::string host;      // name in the search's directory
     bool dotentry = false; // "." or "..": a plain directory whatever the host says
 };
 
@@ -38,6 +38,7 @@ struct Search {
     std::uint32_t id = 0; // 0: free
     std::uint64_t used = 0;
     unsigned attr = 0;
+    std::string dir;
     std::vector<Candidate> items;
     std::size_t next = 0;
 };
@@ -103,18 +104,19 @@ bool selected(unsigned entryattr, unsigned searchattr) {
 bool advance(Search& s, FindRecord& r) {
     while (s.next < s.items.size()) {
         const Candidate& c = s.items[s.next++];
+        std::string path = hostjoin(s.dir, c.host);
         struct stat st;
-        if (stat(c.host.c_str(), &st) != 0 && lstat(c.host.c_str(), &st) != 0)
+        if (stat(path.c_str(), &st) != 0 && lstat(path.c_str(), &st) != 0)
             continue; // gone since the snapshot
-        unsigned attr = c.dotentry ? aDirectory : statattr(c.host, st);
+        unsigned attr = c.dotentry ? aDirectory : statattr(path, st);
         if (!selected(attr, s.attr))
             continue;
         r.attr = static_cast<std::uint8_t>(attr);
         stamp(r, st.st_mtime);
         bool dir = S_ISDIR(st.st_mode);
         r.size = dir ? 0
-                     : static_cast<std::uint32_t>(
-                           std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), kMaxSize));
+                     : static_cast<std::uint32_t>(std::min<std::uint64_t>(
+                           static_cast<std::uint64_t>(st.st_size), kMaxSize));
         setname(r, c.dos);
         return true;
     }
@@ -122,13 +124,14 @@ bool advance(Search& s, FindRecord& r) {
 }
 
 // Starts a search over the candidates in a fresh slot.
-int start(std::vector<Candidate> items, unsigned attr) {
+int start(const std::string& dir, std::vector<Candidate> items, unsigned attr) {
     std::size_t i = freeslot();
     Search& s = slots[i];
     s = Search{};
     s.id = ++serial ? serial : ++serial;
     s.used = ++tick;
     s.attr = attr;
+    s.dir = dir;
     s.items = std::move(items);
     if (!advance(s, dta->found)) {
         s = Search{};
@@ -158,8 +161,37 @@ int self(const DosPath& p, unsigned attr) {
         return fail(eNoMoreFiles);
     Walk up;
     walkdirs(p, p.parts.size() - 1, up);
-    std::string dos = dosnameof(up.host, w.names.back());
-    return start({{dos.empty() ? cut83(w.names.back()) : dos, w.host}}, attr);
+    const std::string& name = w.names.back();
+    std::string dos = dosnameof(up.host, name);
+    return start(up.host, {{dos.empty() ? cut83(name) : dos, name}}, attr);
+}
+
+// Entries whose DOS names match the pattern's fields.
+int matches(const Walk& w, const Fields& pattern, std::vector<Candidate>& items) {
+    if (!w.names.empty()) {
+        for (std::string_view dot : {".", ".."})
+            if (fieldsmatch(pattern, entryfields(dot)))
+                items.push_back({std::string(dot), std::string(dot), true});
+    }
+    const std::vector<DirEntry>* entries = listing(w.host);
+    if (!entries)
+        return failerrno(errno);
+    for (const DirEntry& e : *entries)
+        if (!e.dos.empty() && fieldsmatch(pattern, entryfields(e.dos)))
+            items.push_back({e.dos, e.host});
+    return 0;
+}
+
+// A plain name that no 8.3 field matches may still be a host name (the long
+// "Documents", "notes.tar.gz"): found as a path component would be, it
+// answers with its DOS name, so isdir and isfile agree with open.
+void byhostname(const Walk& w, const std::string& part, std::vector<Candidate>& items) {
+    if (part.find_first_of("*?") != std::string::npos)
+        return;
+    std::string name = findcomponent(w.host, part);
+    std::string dos = name.empty() ? std::string() : dosnameof(w.host, name);
+    if (!dos.empty())
+        items.push_back({dos, name});
 }
 
 int search(const DosPath& p, unsigned attr) {
@@ -170,21 +202,15 @@ int search(const DosPath& p, unsigned attr) {
     if (devicename(part))
         return device(part);
     Fields pattern;
-    if (int e = patternfields(part, pattern))
-        return fail(e);
+    int bad = patternfields(part, pattern);
     std::vector<Candidate> items;
-    if (!w.names.empty()) {
-        for (std::string_view dot : {".", ".."})
-            if (fieldsmatch(pattern, entryfields(dot)))
-                items.push_back({std::string(dot), hostjoin(w.host, dot), true});
-    }
-    const std::vector<DirEntry>* entries = listing(w.host);
-    if (!entries)
-        return failerrno(errno);
-    for (const DirEntry& e : *entries)
-        if (!e.dos.empty() && fieldsmatch(pattern, entryfields(e.dos)))
-            items.push_back({e.dos, hostjoin(w.host, e.host)});
-    return start(std::move(items), attr);
+    if (!bad && matches(w, pattern, items) != 0)
+        return -1;
+    if (items.empty())
+        byhostname(w, part, items);
+    if (bad && items.empty())
+        return fail(bad);
+    return start(w.host, std::move(items), attr);
 }
 
 } // namespace
@@ -193,12 +219,17 @@ int search(const DosPath& p, unsigned attr) {
 
 namespace dos {
 
-void setdta(FindBuffer* buffer) { host::dta = buffer ? buffer : &host::defaultdta; }
+void setdta(FindBuffer* buffer) {
+    host::dta = buffer ? buffer : &host::defaultdta;
+}
 
-FindBuffer* getdta() { return host::dta; }
+FindBuffer* getdta() {
+    return host::dta;
+}
 
 int findfirst(std::string_view pattern, unsigned attr) {
     using namespace host;
+    breakcheck();
     writeprivate(*dta, {0, 0}); // a failed find-first leaves nothing to continue
     DosPath p;
     if (int e = canonical(pattern, true, p))

@@ -73,6 +73,8 @@ int drivearg(int drive) {
 
 namespace dos {
 
+// DOS notices Ctrl-C at these calls; remove does not check, because the
+// clean-up after a command (here document, pipe files) runs it.
 int remove(std::string_view path) {
     host::Resolved r;
     if (host::resolve(path, host::Want::existing, r) != 0)
@@ -90,6 +92,7 @@ int remove(std::string_view path) {
 }
 
 int rename(std::string_view from, std::string_view to) {
+    breakcheck();
     host::Resolved src, dst;
     if (host::resolve(from, host::Want::existing, src) != 0)
         return -1;
@@ -105,7 +108,8 @@ int rename(std::string_view from, std::string_view to) {
     if (dst.exists) {
         // Only a new spelling of the same name may replace itself.
         std::string written = host::writtenname(to);
-        if (!host::sameobject(src.host, dst.host) || written == dst.name || dst.parent != src.parent)
+        if (!host::sameobject(src.host, dst.host) || written == dst.name ||
+            dst.parent != src.parent)
             return host::fail(eAccessDenied);
         dst.host = host::hostjoin(dst.parent, written);
         dst.name = written;
@@ -121,6 +125,7 @@ int rename(std::string_view from, std::string_view to) {
 }
 
 int mkdir(std::string_view path) {
+    breakcheck();
     host::Resolved r;
     if (host::resolve(path, host::Want::create, r) != 0)
         return -1;
@@ -133,6 +138,7 @@ int mkdir(std::string_view path) {
 }
 
 int rmdir(std::string_view path) {
+    breakcheck();
     host::Resolved r;
     if (host::resolvedir(path, r) != 0)
         return -1;
@@ -148,6 +154,7 @@ int rmdir(std::string_view path) {
 }
 
 int chdir(std::string_view path) {
+    breakcheck();
     host::Resolved r;
     if (host::resolvedir(path, r) != 0)
         return -1;
@@ -177,7 +184,9 @@ int getcwd(int drive, std::string& out) {
     return 0;
 }
 
-int getdrive() { return host::currentdrive(); }
+int getdrive() {
+    return host::currentdrive();
+}
 
 int setdrive(int drive) {
     host::setcurrentdrive(drive);

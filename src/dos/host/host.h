@@ -54,6 +54,8 @@ std::string todospath(std::string_view hostpath);
 std::string tohostpath(std::string_view dospath);
 
 // Tells the name cache that a host directory changed through our own call.
+// After a resolve with Want::create of a new name there, it patches that one
+// entry instead of rescanning the directory.
 void touched(std::string_view hostdir);
 
 // ---- attrs.cpp: DOS attributes of host objects -----------------------------------

@@ -10,8 +10,12 @@ constexpr std::size_t kNameLen = 8;
 constexpr std::size_t kExtLen = 3;
 constexpr std::string_view kDosPunct = "!#$%&'()-@^_`{}~";
 
-char up(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char down(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char up(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char down(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Fills a field from text: '*' turns the rest of the field into '?'.
 void fill(char* field, std::size_t width, std::string_view text) {

@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -39,7 +39,9 @@ void ensure() {
         startdrives();
 }
 
-bool issep(char c) { return c == '/' || c == '\\'; }
+bool issep(char c) {
+    return c == '/' || c == '\\';
+}
 
 std::vector<std::string> splithost(std::string_view path) {
     std::vector<std::string> out;
@@ -102,31 +104,38 @@ int drivefor(std::string_view path, std::vector<std::string>& rest) {
     return best;
 }
 
-void mount(std::string_view spec) {
+// C: is the host's root unless the text moves it.
+void parsedrives(std::string_view spec) {
     drives = {};
     drives[kDriveC] = {true, "/", {}};
     std::size_t i = 0;
     while (i <= spec.size()) {
-        std::size_t j = spec.find(';', i);
-        if (j == std::string_view::npos)
-            j = spec.size();
+        std::size_t j = std::min(spec.find(';', i), spec.size());
         std::string_view entry = spec.substr(i, j - i);
         char letter = entry.empty() ? 0 : upper(entry.substr(0, 1))[0];
         if (entry.size() > 2 && entry[1] == ':' && letter >= 'A' && letter <= 'Z')
             drives[letter - 'A'] = {true, cleanroot(entry.substr(2)), {}};
         i = j + 1;
     }
-    started = true;
-    current = drives[kDriveC].mounted ? kDriveC : 0;
-    std::string cwd(PATH_MAX, '\0');
+}
+
+// The drive holding the host's current directory, at the rest of that
+// path; C: at its root when no drive holds it.
+void choosecurrent() {
+    current = kDriveC;
+    std::unique_ptr<char, decltype(&std::free)> cwd(get_current_dir_name(), &std::free);
     std::vector<std::string> rest;
-    int d = ::getcwd(cwd.data(), cwd.size()) ? drivefor(cwd.c_str(), rest) : -1;
+    int d = cwd ? drivefor(cwd.get(), rest) : -1;
     if (d >= 0) {
         current = d;
         drives[d].cwd = std::move(rest);
     }
-    while (!drives[current].mounted && current + 1 < kDrives)
-        ++current;
+}
+
+void mount(std::string_view spec) {
+    parsedrives(spec);
+    choosecurrent();
+    started = true;
 }
 
 // Text of one written component: 0, or the DOS error code for it.
@@ -141,11 +150,14 @@ int checkpart(std::string_view part, bool last, bool wild) {
     return 0;
 }
 
-bool alldots(std::string_view part) { return part.find_first_not_of('.') == std::string_view::npos; }
+bool alldots(std::string_view part) {
+    return part.find_first_not_of('.') == std::string_view::npos;
+}
 
 // Before start-up there is no scratch directory, and the names are plain.
 bool isscratch(const DosPath& p) {
-    if (scratchdir().empty() || p.parts.size() != 2 || p.trailing || p.step || lower(p.parts[0]) != "tmp")
+    if (scratchdir().empty() || p.parts.size() != 2 || p.trailing || p.step ||
+        lower(p.parts[0]) != "tmp")
         return false;
     std::string name = lower(p.parts[1]);
     for (std::string_view s : kScratchNames)
@@ -197,6 +209,40 @@ int resolvestep(const DosPath& p, Resolved& out) {
     return 0;
 }
 
+// The last part of a path looked up in its directory, or taken as written
+// for a new object.
+int resolvename(const DosPath& p, Want want, Resolved& out) {
+    Walk w;
+    if (walkdirs(p, p.parts.size() - 1, w) != 0)
+        return fail(ePathNotFound);
+    out.parent = w.host;
+    out.name = findcomponent(w.host, p.parts.back());
+    out.exists = !out.name.empty();
+    if (!out.exists) {
+        if (want == Want::existing || p.trailing)
+            return fail(p.trailing ? ePathNotFound : eFileNotFound);
+        out.name = p.parts.back();
+        expect(w.host, out.name);
+    }
+    out.host = hostjoin(w.host, out.name);
+    if (p.trailing && !isdirpath(out.host))
+        return fail(ePathNotFound);
+    return 0;
+}
+
+// The drive a path names (its "X:" taken off the text), or the current one.
+int takedrive(std::string_view& text, int& drive) {
+    drive = current;
+    if (text.size() < 2 || text[1] != ':')
+        return 0;
+    char letter = upper(text.substr(0, 1))[0];
+    if (letter < 'A' || letter > 'Z' || !drives[letter - 'A'].mounted)
+        return eBadDrive;
+    drive = letter - 'A';
+    text.remove_prefix(2);
+    return 0;
+}
+
 } // namespace
 
 // ---- canonical form ----------------------------------------------------------------
@@ -209,14 +255,8 @@ int canonical(std::string_view text, bool wild, DosPath& out) {
     if (text.size() > kMaxPathText)
         return ePathNotFound;
     out = {};
-    out.drive = current;
-    if (text.size() >= 2 && text[1] == ':') {
-        char letter = upper(text.substr(0, 1))[0];
-        if (letter < 'A' || letter > 'Z' || !drives[letter - 'A'].mounted)
-            return eBadDrive;
-        out.drive = letter - 'A';
-        text.remove_prefix(2);
-    }
+    if (int e = takedrive(text, out.drive))
+        return e;
     bool absolute = !text.empty() && issep(text.front());
     out.trailing = !text.empty() && issep(text.back());
     if (!absolute)
@@ -341,22 +381,7 @@ int resolve(std::string_view path, Want want, Resolved& out) {
         return resolvescratch(p, out);
     if (p.step || p.parts.empty())
         return resolvestep(p, out);
-    Walk w;
-    if (walkdirs(p, p.parts.size() - 1, w) != 0)
-        return fail(ePathNotFound);
-    out.parent = w.host;
-    out.name = findcomponent(w.host, p.parts.back());
-    out.exists = !out.name.empty();
-    if (!out.exists) {
-        if (want == Want::existing || p.trailing)
-            return fail(p.trailing ? ePathNotFound : eFileNotFound);
-        out.name = p.parts.back();
-        expect(w.host, out.name);
-    }
-    out.host = hostjoin(w.host, out.name);
-    if (p.trailing && !isdirpath(out.host))
-        return fail(ePathNotFound);
-    return 0;
+    return resolvename(p, want, out);
 }
 
 // ---- host paths in DOS form and back ------------------------------------------------

@@ -139,6 +139,7 @@
 > echo $status
 < \n-1\r
 > history -2
+< 3% 
 > history
 < \n0 : history 0\r
 < \n1 : echo -1\r

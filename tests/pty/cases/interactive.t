@@ -1,0 +1,59 @@
+=== at the console the shell prompts and counts the lines
+< 0% 
+> echo hi
+< \nhi\r
+< 1% 
+>
+<! 2% 
+> echo again
+< \nagain\r
+< 2% 
+
+=== a continued line gets the "> " prompt
+< 0% 
+> echo abc\
+< \n> 
+> def
+< \nabcdef\r
+< 1% 
+
+=== verbose echoes each command on the console
+< 0% 
+> echo on
+< 1% 
+> echo hi
+< \necho hi\r
+< hi\r
+< 2% 
+> echo off
+< \necho off\r
+< 3% 
+> echo quiet
+< echo quiet\r\nquiet\r
+< 4% 
+
+=== sh at the console has its own history and returns to the outer one
+< 0% 
+> echo one
+< 1% 
+> sh
+< 0% 
+> echo inner
+< 1% 
+> exit
+< 2% 
+> history
+< 0 : echo one\r
+< 1 : sh\r
+< 2 : history\r
+< 3% 
+
+=== end of input at the console ends the shell with 0
+< 0% 
+>raw \x04
+--- status: 0
+
+=== exit at the console ends the shell with 0
+< 0% 
+> exit
+--- status: 0
