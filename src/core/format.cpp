@@ -2,26 +2,25 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 
 namespace shell {
 
 namespace {
 
-struct Spec {
+struct Field {
     bool left = false, plus = false, space = false, alt = false, zero = false;
     int width = 0;
     int precision = -1;
     char length = 0; // 'H' hh, 'h', 'l', 'L' ll, 'z', 'j', 't'
 };
 
-void pad(std::string& out, std::string_view body, const Spec& spec) {
-    std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+void pad(std::string& out, std::string_view body, const Field& field) {
+    std::size_t width = field.width > 0 ? static_cast<std::size_t>(field.width) : 0;
     std::size_t fill = body.size() < width ? width - body.size() : 0;
-    if (!spec.left)
+    if (!field.left)
         out.append(fill, ' ');
     out.append(body);
-    if (spec.left)
+    if (field.left)
         out.append(fill, ' ');
 }
 
@@ -68,7 +67,7 @@ std::intmax_t signedarg(va_list& args, char length) {
 }
 
 void integer(std::string& out, std::uintmax_t magnitude, bool negative, char conv,
-             const Spec& spec) {
+             const Field& field) {
     int base = conv == 'o' ? 8 : (conv == 'x' || conv == 'X' || conv == 'p') ? 16 : 10;
     char buf[64];
     auto end = std::to_chars(buf, buf + sizeof buf, magnitude, base).ptr;
@@ -77,74 +76,78 @@ void integer(std::string& out, std::uintmax_t magnitude, bool negative, char con
         for (char& c : digits)
             if (c >= 'a' && c <= 'f')
                 c = static_cast<char>(c - 'a' + 'A');
-    if (spec.precision == 0 && magnitude == 0)
+    if (field.precision == 0 && magnitude == 0)
         digits.clear();
-    if (spec.precision > 0 && digits.size() < static_cast<std::size_t>(spec.precision))
-        digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
-    std::string prefix;
+    if (field.precision > 0 && digits.size() < static_cast<std::size_t>(field.precision))
+        digits.insert(0, static_cast<std::size_t>(field.precision) - digits.size(), '0');
+    std::string_view sign;
     if (negative)
-        prefix = "-";
-    else if ((conv == 'd' || conv == 'i') && spec.plus)
-        prefix = "+";
-    else if ((conv == 'd' || conv == 'i') && spec.space)
-        prefix = " ";
-    if (conv == 'o' && spec.alt && (digits.empty() || digits[0] != '0'))
-        digits.insert(0, "0");
-    if (((conv == 'x' || conv == 'X') && spec.alt && magnitude != 0) || conv == 'p')
-        prefix += conv == 'X' ? "0X" : "0x";
-    if (spec.zero && !spec.left && spec.precision < 0) {
-        std::size_t have = prefix.size() + digits.size();
-        if (have < static_cast<std::size_t>(spec.width))
-            digits.insert(0, static_cast<std::size_t>(spec.width) - have, '0');
-    }
-    pad(out, prefix + digits, spec);
+        sign = "-";
+    else if ((conv == 'd' || conv == 'i') && field.plus)
+        sign = "+";
+    else if ((conv == 'd' || conv == 'i') && field.space)
+        sign = " ";
+    if (conv == 'o' && field.alt && (digits.empty() || digits[0] != '0'))
+        digits.insert(0, 1, '0');
+    std::string_view radix;
+    if (((conv == 'x' || conv == 'X') && field.alt && magnitude != 0) || conv == 'p')
+        radix = conv == 'X' ? "0X" : "0x";
+    std::size_t have = sign.size() + radix.size() + digits.size();
+    std::size_t zeros = 0;
+    if (field.zero && !field.left && field.precision < 0 &&
+        have < static_cast<std::size_t>(field.width))
+        zeros = static_cast<std::size_t>(field.width) - have;
+    std::string body;
+    body.reserve(have + zeros);
+    body.append(sign).append(radix).append(zeros, '0').append(digits);
+    pad(out, body, field);
 }
 
-const char* readspec(const char* p, Spec& spec, va_list& args) {
+const char* readfield(const char* p, Field& field, va_list& args) {
     for (;; ++p) {
         if (*p == '-')
-            spec.left = true;
+            field.left = true;
         else if (*p == '+')
-            spec.plus = true;
+            field.plus = true;
         else if (*p == ' ')
-            spec.space = true;
+            field.space = true;
         else if (*p == '#')
-            spec.alt = true;
+            field.alt = true;
         else if (*p == '0')
-            spec.zero = true;
+            field.zero = true;
         else
             break;
     }
     if (*p == '*') {
-        spec.width = va_arg(args, int);
-        if (spec.width < 0) {
-            spec.left = true;
-            spec.width = -spec.width;
+        field.width = va_arg(args, int);
+        if (field.width < 0) {
+            field.left = true;
+            field.width = -field.width;
         }
         ++p;
     } else {
         while (*p >= '0' && *p <= '9')
-            spec.width = spec.width * 10 + (*p++ - '0');
+            field.width = field.width * 10 + (*p++ - '0');
     }
     if (*p == '.') {
         ++p;
-        spec.precision = 0;
+        field.precision = 0;
         if (*p == '*') {
-            spec.precision = va_arg(args, int);
+            field.precision = va_arg(args, int);
             ++p;
         } else {
             while (*p >= '0' && *p <= '9')
-                spec.precision = spec.precision * 10 + (*p++ - '0');
+                field.precision = field.precision * 10 + (*p++ - '0');
         }
     }
     if (*p == 'h' && p[1] == 'h') {
-        spec.length = 'H';
+        field.length = 'H';
         p += 2;
     } else if (*p == 'l' && p[1] == 'l') {
-        spec.length = 'L';
+        field.length = 'L';
         p += 2;
     } else if (*p == 'h' || *p == 'l' || *p == 'z' || *p == 'j' || *p == 't') {
-        spec.length = *p++;
+        field.length = *p++;
     }
     return p;
 }
@@ -160,37 +163,37 @@ std::string vformat(const char* format, va_list ap) {
             out.push_back(*p);
             continue;
         }
-        Spec spec;
-        p = readspec(p + 1, spec, args);
+        Field field;
+        p = readfield(p + 1, field, args);
         char conv = *p;
         switch (conv) {
         case 'd':
         case 'i': {
-            std::intmax_t v = signedarg(args, spec.length);
+            std::intmax_t v = signedarg(args, field.length);
             std::uintmax_t m = v < 0 ? 0 - static_cast<std::uintmax_t>(v) : v;
-            integer(out, m, v < 0, conv, spec);
+            integer(out, m, v < 0, conv, field);
             break;
         }
         case 'u':
         case 'o':
         case 'x':
         case 'X':
-            integer(out, unsignedarg(args, spec.length), false, conv, spec);
+            integer(out, unsignedarg(args, field.length), false, conv, field);
             break;
         case 'p':
-            integer(out, reinterpret_cast<std::uintptr_t>(va_arg(args, void*)), false, conv, spec);
+            integer(out, reinterpret_cast<std::uintptr_t>(va_arg(args, void*)), false, conv, field);
             break;
         case 'c': {
             char c = static_cast<char>(va_arg(args, int));
-            pad(out, std::string_view(&c, 1), spec);
+            pad(out, std::string_view(&c, 1), field);
             break;
         }
         case 's': {
             const char* s = va_arg(args, const char*);
             std::string_view text = s ? s : "(null)";
-            if (spec.precision >= 0 && text.size() > static_cast<std::size_t>(spec.precision))
-                text = text.substr(0, static_cast<std::size_t>(spec.precision));
-            pad(out, text, spec);
+            if (field.precision >= 0 && text.size() > static_cast<std::size_t>(field.precision))
+                text = text.substr(0, static_cast<std::size_t>(field.precision));
+            pad(out, text, field);
             break;
         }
         case '%':

@@ -27,7 +27,6 @@ bool verboseflag = false;
 bool interactiveflag = false;
 int savedswitch = '/';
 HistoryRing* ring = nullptr;
-int depth = 0; // command loops running
 
 constexpr std::string_view kStartScript = "shell.rc";
 
@@ -47,14 +46,8 @@ void outofmemory() {
 // The enclosing loop's ring, back in force however this loop ends.
 class Nesting {
   public:
-    explicit Nesting(HistoryRing& mine) : outer_(ring) {
-        ring = &mine;
-        ++depth;
-    }
-    ~Nesting() {
-        ring = outer_;
-        --depth;
-    }
+    explicit Nesting(HistoryRing& mine) : outer_(ring) { ring = &mine; }
+    ~Nesting() { ring = outer_; }
     Nesting(const Nesting&) = delete;
     Nesting& operator=(const Nesting&) = delete;
 
@@ -81,20 +74,6 @@ void runlines(HistoryRing& hist) {
     }
 }
 
-// Options shared by start-up and sh: runs S (when allowed) and V, and
-// reports any other letter.
-void options(std::string_view arg, bool startup, void (*startscript)()) {
-    for (char c : arg.substr(1)) {
-        char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        if (upper == 'V')
-            verboseflag = true;
-        else if (upper == 'S' && startup)
-            startscript();
-        else
-            rt::eprintf("unknown option %c\n", c);
-    }
-}
-
 void startscript() {
     std::string name(kStartScript);
     if (!isfile(name)) {
@@ -113,6 +92,20 @@ void startscript() {
     restorestd(saved);
 }
 
+// The option letters of start-up and of sh (which knows no S): S runs the
+// start-up script at once, V sets the verbose flag, others are reported.
+void options(std::string_view arg, bool startup) {
+    for (char c : arg.substr(1)) {
+        char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        if (upper == 'V')
+            verboseflag = true;
+        else if (upper == 'S' && startup)
+            startscript();
+        else
+            rt::eprintf("unknown option %c\n", c);
+    }
+}
+
 void startup(int argc, char** argv) {
     rt::signal(rt::intrignore());
     dos::close(3);
@@ -124,7 +117,7 @@ void startup(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg.starts_with('-')) {
-            options(arg, true, startscript);
+            options(arg, true);
             continue;
         }
         putenv(std::to_string(position++) + "=" + std::string(arg));
@@ -294,7 +287,7 @@ int sh(int argc, char** argv) {
         for (int i = 1; i < argc; ++i) {
             std::string_view arg = argv[i];
             if (arg.starts_with('-')) {
-                options(arg, false, nullptr);
+                options(arg, false);
                 continue;
             }
             std::string text = std::to_string(position++) + "=";

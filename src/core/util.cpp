@@ -158,18 +158,9 @@ namespace {
 
 int stdindup = -1;
 
-// A handle that was not open when saved is -1, and is closed again on
-// restore rather than pointed at something else.
-int saveone(int handle, bool& ok) {
-    int copy = dos::dup(handle);
-    if (copy < 0 && dos::lasterror() != dos::eBadHandle)
-        ok = false;
-    return copy;
-}
-
 void restoreone(int saved, int handle) {
     if (saved < 0) {
-        dos::close(handle);
+        dos::close(handle); // it was closed before
         return;
     }
     dos::forcedup(saved, handle);
@@ -188,25 +179,43 @@ int savestd(SavedStdHandles& rec) {
         rt::perror("sh : can't open console");
         return -1;
     }
+    // A standard handle that is closed is saved as -1 and gets the console
+    // at once, so that the duplicates below cannot land on 0, 1 or 2.
+    int saved[3] = {-1, -1, -1};
+    bool wasclosed[3] = {false, false, false};
+    for (int h = 0; h <= 2; ++h) {
+        wasclosed[h] = h == con || dos::devinfo(h) < 0;
+        if (h != con && wasclosed[h])
+            dos::forcedup(con, h);
+    }
     bool ok = true;
-    int in = saveone(0, ok), out = saveone(1, ok), err = saveone(2, ok);
+    for (int h = 0; h <= 2 && ok; ++h) {
+        if (!wasclosed[h])
+            ok = (saved[h] = dos::dup(h)) >= 0;
+    }
     if (!ok) {
         // Out of handles: put nothing in force, as when the console fails.
-        for (int h : {in, out, err, con})
-            if (h >= 0)
+        for (int h = 0; h <= 2; ++h) {
+            if (saved[h] >= 0)
+                dos::close(saved[h]);
+            if (wasclosed[h])
                 dos::close(h);
+        }
+        if (con > 2)
+            dos::close(con);
         rt::perror("sh : can't open console");
         return -1;
     }
-    rec.in = in;
-    rec.out = out;
-    rec.err = err;
+    rec.in = saved[0];
+    rec.out = saved[1];
+    rec.err = saved[2];
     rec.outerin = stdindup;
     rec.filled = true;
-    stdindup = in;
+    stdindup = rec.in;
     for (int h = 0; h <= 2; ++h)
         dos::forcedup(con, h);
-    dos::close(con);
+    if (con > 2)
+        dos::close(con);
     return 0;
 }
 

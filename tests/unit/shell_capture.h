@@ -21,8 +21,10 @@ class ShellDrive {
     std::string captured(int handle, const std::function<void()>& body) {
         int saved = dos::dup(handle);
         int file = dos::create("c:/captured.out", 0);
-        dos::forcedup(file, handle);
-        dos::close(file);
+        if (file != handle) { // it is the handle itself when that was closed
+            dos::forcedup(file, handle);
+            dos::close(file);
+        }
         try {
             body();
         } catch (...) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/format.h"
 #include "core/loop.h"
@@ -182,9 +183,12 @@ TEST_F(Output, StrappendKeepsTheLimit) {
 }
 
 TEST_F(Output, SavestdPutsTheConsoleInAndTakesItOut) {
+    int before = dos::dup(0); // -1 when handle 0 is closed
     int file = dos::create("c:/in.txt", 0);
-    int before = dos::dup(0);
-    dos::forcedup(file, 0);
+    if (file != 0) {
+        dos::forcedup(file, 0);
+        dos::close(file);
+    }
     EXPECT_EQ(shell::origstdin(), -1);
     {
         shell::SavedStdHandles outer;
@@ -214,11 +218,91 @@ TEST_F(Output, SavestdPutsTheConsoleInAndTakesItOut) {
     }
     EXPECT_EQ(shell::origstdin(), -1);
     EXPECT_FALSE(dos::devinfo(0) & dos::diDevice); // the file again
-    dos::close(file);
     if (before >= 0) {
         dos::forcedup(before, 0);
         dos::close(before);
+    } else {
+        dos::close(0);
     }
+}
+
+TEST_F(Output, SavestdGivesAClosedHandleTheConsoleAndClosesItAgain) {
+    int before[3];
+    for (int h = 0; h <= 2; ++h)
+        before[h] = dos::dup(h); // -1 when closed
+    int nul = dos::open("nul", dos::rdwr);
+    dos::forcedup(nul, 0);
+    dos::forcedup(nul, 2);
+    dos::close(1);
+    if (nul > 2)
+        dos::close(nul);
+    {
+        shell::SavedStdHandles rec;
+        ASSERT_EQ(shell::savestd(rec), 0);
+        EXPECT_EQ(rec.out, -1);
+        EXPECT_GT(rec.in, 2);
+        EXPECT_GT(rec.err, 2);
+        EXPECT_TRUE(dos::devinfo(1) & dos::diConsoleOut);
+    }
+    EXPECT_LT(dos::devinfo(1), 0);
+    EXPECT_TRUE(dos::devinfo(2) & dos::diNul);
+    for (int h = 0; h <= 2; ++h) {
+        if (before[h] < 0) {
+            dos::close(h);
+            continue;
+        }
+        dos::forcedup(before[h], h);
+        dos::close(before[h]);
+    }
+}
+
+struct ReadCase {
+    const char* input;
+    std::vector<std::string> lines; // then end of input
+};
+
+TEST_F(Output, ReadlnJoinsDropsAndStopsLikeTheLoop) {
+    const ReadCase cases[] = {
+        {"a\nb\n", {"a", "b"}},
+        {"abc\\\ndef\n", {"abcdef"}},
+        {"a\\b\n", {"a\\b"}},
+        {"a\\\\\nb\n", {"a\\\\", "b"}},
+        {"x\r\ny\rz\r\n", {"x", "yz"}},
+        {"abc\\\r\ndef\r\n", {"abcdef"}},
+        {"\n\nq\n", {"", "", "q"}},
+        {"one\ntwo", {"one"}},   // an unfinished last line is not a line
+        {"one\ntwo\\", {"one"}}, // nor a backslash at the very end
+        {"\xff\x80\n", {"\xff\x80"}},
+    };
+    for (const ReadCase& c : cases) {
+        testutil::writefile(drive.dir() / "in.txt", c.input);
+        int h = dos::open("c:/in.txt", dos::rdonly);
+        std::vector<std::string> got;
+        std::string line;
+        while (shell::readln(h, line))
+            got.push_back(line);
+        dos::close(h);
+        EXPECT_EQ(got, c.lines) << c.input;
+    }
+}
+
+TEST_F(Output, ReadlnLeavesTheHandleRightAfterTheLine) {
+    std::string text = "first\\\nhalf\nsecond\n" + std::string(2000, 'z') + "\nlast\n";
+    testutil::writefile(drive.dir() / "in.txt", text);
+    int h = dos::open("c:/in.txt", dos::rdonly);
+    std::string line;
+    ASSERT_TRUE(shell::readln(h, line));
+    EXPECT_EQ(line, "firsthalf");
+    EXPECT_EQ(dos::seek(h, 0, dos::fromcurrent), 12);
+    EXPECT_EQ(shell::readch(h), 's');
+    ASSERT_TRUE(shell::readln(h, line));
+    EXPECT_EQ(line, "econd");
+    ASSERT_TRUE(shell::readln(h, line));
+    EXPECT_EQ(line, std::string(2000, 'z'));
+    char rest[8] = {};
+    EXPECT_EQ(dos::read(h, rest, sizeof rest), 5);
+    EXPECT_EQ(std::string(rest, 5), "last\n");
+    dos::close(h);
 }
 
 TEST(Whitespace, IsExactlySixCharacters) {

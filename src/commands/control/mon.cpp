@@ -26,6 +26,10 @@ constexpr unsigned kHeapStep = 1024;  // the block grows in these steps
 constexpr unsigned kTailCopy = 128;   // the command tail start-up keeps
 constexpr unsigned kLineBuffer = 128;
 constexpr unsigned kSegmentTop = 0xFFFF;
+constexpr unsigned kHeapRoom = 4 * kHeapStep; // the most of the heap shown in use
+// What the data may take so that stack, tail and heap still fit.
+constexpr unsigned kDataRoom =
+    kSegmentTop + 1 - kStackParas * 16 - kTailCopy - kHeapRoom - kHeapParas * 16 - kHeapStep;
 
 unsigned clamp16(std::uintptr_t v) {
     return static_cast<unsigned>(std::min<std::uintptr_t>(v, kSegmentTop));
@@ -35,7 +39,7 @@ unsigned paragraph(const void* p) {
 }
 
 // What the innermost loop keeps on the heap: its ring, its history lines
-// and its line buffer.
+// and its line buffer; at most what the segment has room for.
 unsigned heapinuse() {
     unsigned used = kLineBuffer;
     if (const HistoryRing* ring = currenthistory()) {
@@ -44,37 +48,50 @@ unsigned heapinuse() {
             if (line)
                 used += static_cast<unsigned>(line->size()) + 1;
     }
-    return used;
+    return std::min(used, kHeapRoom);
+}
+
+struct Layout {
+    unsigned cend, dend, uend, mbot, memry, mtop, sp;
+};
+
+// Data, then the stack, the command tail and the heap, in one segment. A
+// host image whose data would not leave that room is scaled down to fit.
+Layout layout(const void* stackmark) {
+    Layout l{};
+    l.cend = clamp16(static_cast<std::uintptr_t>(&etext - &__executable_start));
+    std::uintptr_t data = static_cast<std::uintptr_t>(&edata - &__data_start);
+    std::uintptr_t zeroed = static_cast<std::uintptr_t>(&end - &edata);
+    if (data + zeroed > kDataRoom) {
+        data = data * kDataRoom / (data + zeroed);
+        zeroed = kDataRoom - data;
+    }
+    l.dend = static_cast<unsigned>(data);
+    l.uend = static_cast<unsigned>(data + zeroed);
+    unsigned stacktop = l.uend + kStackParas * 16;
+    l.mbot = (stacktop + kTailCopy + 1) & ~1u;
+    l.memry = l.mbot + heapinuse();
+    l.mtop = clamp16((l.memry + kHeapParas * 16 + kHeapStep - 1) / kHeapStep * kHeapStep);
+    l.sp = l.uend + static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(stackmark) & 0x0FFE);
+    return l;
 }
 
 } // namespace
 
 int mon(int, char**) {
     int marker = 0; // its address stands for SP
-    unsigned memry = 0;
+    Layout l = layout(&marker);
     unsigned cs = paragraph(reinterpret_cast<const void*>(&mon));
     unsigned ds = paragraph(&__data_start);
-
-    unsigned corg = 0;
-    unsigned cend = clamp16(static_cast<std::uintptr_t>(&etext - &__executable_start));
-    unsigned dorg = 0;
-    unsigned dend = clamp16(static_cast<std::uintptr_t>(&edata - &__data_start));
-    unsigned uorg = dend;
-    unsigned uend = clamp16(uorg + static_cast<std::uintptr_t>(&end - &edata));
-    unsigned stacktop = clamp16(uend + kStackParas * 16);
-    unsigned mbot = clamp16((stacktop + kTailCopy + 1) & ~1u);
-    memry = clamp16(mbot + heapinuse());
-    unsigned mtop = clamp16((memry + kHeapParas * 16 + kHeapStep - 1) / kHeapStep * kHeapStep);
-    unsigned sp = clamp16(uend + (reinterpret_cast<std::uintptr_t>(&marker) & 0x0FFE));
     unsigned psp = (cs - 0x10) & 0xFFFF;
 
-    rt::eprintf("Corg : %04x Cend : %04x Dorg : %04x Dend %04x\n", corg, cend, dorg, dend);
-    rt::eprintf("Uorg : %04x Uend : %04x mbot : %04x mtop %04x\n", uorg, uend, mbot, mtop);
+    rt::eprintf("Corg : %04x Cend : %04x Dorg : %04x Dend %04x\n", 0u, l.cend, 0u, l.dend);
+    rt::eprintf("Uorg : %04x Uend : %04x mbot : %04x mtop %04x\n", l.dend, l.uend, l.mbot, l.mtop);
     rt::eprintf("sbot : %04x PSP  : %04x STKSIZ : %05d HEAPSIZ : %05d\n", 0u, psp,
                 static_cast<int>(kStackParas), static_cast<int>(kHeapParas));
     rt::eprintf("dsval : %04x csval : %04x\n", ds, cs);
-    rt::eprintf("STKLOW : %04x MEMRY : %04x\n", 1u, memry);
-    rt::eprintf("CS : %04x DS : %04x SP : %04x\n", cs, ds, sp);
+    rt::eprintf("STKLOW : %04x MEMRY : %04x\n", 1u, l.memry);
+    rt::eprintf("CS : %04x DS : %04x SP : %04x\n", cs, ds, l.sp);
     return 0;
 }
 
