@@ -1,6 +1,15 @@
 // Every builtin command's handler. Each lives in the file named after it.
 #pragma once
 
+#include <string_view>
+
+namespace shell {
+
+// The version text: the version builtin and the prompt's $v show it.
+inline constexpr std::string_view kVersion = "SHELL VERSION 2.9";
+
+} // namespace shell
+
 namespace shell::cmd {
 
 // control

@@ -173,7 +173,7 @@ int callbuiltin(std::string& text, BuiltinHandler handler) {
 void execute(std::string& cmd) {
     Word first = nthword(cmd, 0);
     if (first.found())
-        run(cmd, first.text + ".sh");
+        run(cmd, std::string(first.text) + ".sh");
     putenv("status=" + std::to_string(status));
 }
 

@@ -4,7 +4,6 @@
 // input or by exit, puts the enclosing loop's state back in force.
 #include "core/loop.h"
 
-#include <array>
 #include <new>
 #include <optional>
 #include <string>
@@ -178,60 +177,10 @@ int readch(int handle) {
     }
 }
 
-namespace {
-
-// The bytes of a line as readch gives them. On a file it reads ahead and
-// seeks back to just past what it used, so that whatever reads the handle
-// next (a command of a script, read, a here document, a child) starts
-// where the line ended, at a fraction of the calls.
-class LineSource {
-  public:
-    explicit LineSource(int handle) : handle_(handle) {
-        int info = dos::devinfo(handle);
-        ahead_ =
-            info >= 0 && !(info & dos::diDevice) && dos::seek(handle, 0, dos::fromcurrent) >= 0;
-    }
-    ~LineSource() {
-        if (pos_ < len_)
-            dos::seek(handle_, -static_cast<long>(len_ - pos_), dos::fromcurrent);
-    }
-    LineSource(const LineSource&) = delete;
-    LineSource& operator=(const LineSource&) = delete;
-
-    int next() {
-        if (!ahead_)
-            return readch(handle_);
-        for (;;) {
-            if (pos_ == len_ && !fill())
-                return -1;
-            unsigned char byte = buf_[pos_++];
-            if (byte != '\r')
-                return byte;
-        }
-    }
-
-  private:
-    bool fill() {
-        long got = dos::read(handle_, buf_.data(), buf_.size());
-        pos_ = 0;
-        len_ = got > 0 ? static_cast<std::size_t>(got) : 0;
-        return len_ > 0;
-    }
-
-    static constexpr std::size_t kReadAhead = 512;
-    int handle_;
-    bool ahead_ = false;
-    std::array<unsigned char, kReadAhead> buf_{};
-    std::size_t pos_ = 0, len_ = 0;
-};
-
-} // namespace
-
 bool readln(int handle, std::string& line) {
     line.clear();
-    LineSource source(handle);
     for (;;) {
-        int c = source.next();
+        int c = readch(handle);
         if (c < 0)
             return false;
         if (c == '\n')
@@ -240,7 +189,7 @@ bool readln(int handle, std::string& line) {
             line.push_back(static_cast<char>(c));
             continue;
         }
-        int next = source.next();
+        int next = readch(handle);
         if (next < 0)
             return false;
         if (next == '\n') {

@@ -100,7 +100,8 @@ int tryprog(std::string_view dir, std::string_view text) {
         dos::seterror(dos::eFileNotFound);
         return kNoProgram;
     }
-    std::string path = programdir(dir) + word.text;
+    std::string path = programdir(dir);
+    path += word.text;
     if (word.text.find('.') == std::string::npos)
         path += ".com";
     if (execprog(path, text) != kNoProgram)

@@ -5,16 +5,12 @@
 #include <array>
 #include <cstdarg>
 
-#include "core/format.h"
 #include "core/loop.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 
 namespace shell {
 
-bool iswhite(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // ---- Words -------------------------------------------------------------------------
 
@@ -51,7 +47,7 @@ Word copyword(std::string_view s, std::size_t i) {
         while (end < s.size() && !iswhite(static_cast<unsigned char>(s[end])))
             ++end;
         w.kind = WordKind::word;
-        w.text.assign(s.substr(i, end - i));
+        w.text = s.substr(i, end - i);
         return w;
     }
     char quote = s[i];
@@ -60,11 +56,11 @@ Word copyword(std::string_view s, std::size_t i) {
         j += (s[j] == '\\' && j + 1 < s.size()) ? 2 : 1;
     if (j >= s.size()) {
         w.kind = WordKind::unclosed;
-        w.text.assign(s.substr(i));
+        w.text = s.substr(i);
         return w;
     }
     w.kind = WordKind::word;
-    w.text.assign(s.substr(i, j + 1 - i));
+    w.text = s.substr(i, j + 1 - i);
     return w;
 }
 
@@ -87,7 +83,8 @@ Word WordScanner::next() {
     if (pos_ == text_.size())
         return {};
     Word w = copyword(text_, pos_);
-    pos_ = skipword(text_, pos_);
+    // Only a quoted word ends elsewhere when it is passed over.
+    pos_ = isquote(text_[pos_]) ? skipword(text_, pos_) : pos_ + w.text.size();
     return w;
 }
 
@@ -146,7 +143,7 @@ void rawputc(int c) {
 void rawprintf(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string text = vformat(format, args);
+    std::string text = rt::vformat(format, args);
     va_end(args);
     for (char c : text)
         rawputc(static_cast<unsigned char>(c));

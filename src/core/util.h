@@ -12,7 +12,9 @@ namespace shell {
 constexpr std::size_t kLineMax = 127;
 
 // White space for all word splitting: blank, tab, LF, VT, FF, CR.
-bool iswhite(int c);
+inline bool iswhite(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // ---- Words ---------------------------------------------------------------------
 //
@@ -24,7 +26,7 @@ bool iswhite(int c);
 enum class WordKind { none, word, unclosed };
 struct Word {
     WordKind kind = WordKind::none;
-    std::string text;
+    std::string_view text; // a view into the text scanned
     bool found() const { return kind != WordKind::none; }
 };
 

@@ -154,7 +154,11 @@ bool envready() {
 
 std::optional<std::string_view> getenv(std::string_view name) {
     std::string_view key = name.substr(0, std::min(name.size(), kKeyMax));
+    // A key without '=' can only match an entry whose name is the key.
+    bool plain = key.find('=') == std::string_view::npos;
     for (const Slot& slot : slots) {
+        if (plain && slot.namelength != key.size())
+            continue;
         std::string_view entry = entryof(slot);
         if (entry.size() > key.size() && entry[key.size()] == '=' &&
             std::memcmp(entry.data(), key.data(), key.size()) == 0)

@@ -4,44 +4,44 @@
 
 #include <string>
 
-#include "core/format.h"
+#include "core/builtins.h"
 #include "core/util.h"
 #include "dos/dos.h"
 #include "expand/env.h"
 #include "expand/history.h"
+#include "runtime/runtime.h"
 
 namespace shell {
 
 namespace {
 
-constexpr const char* kVersion = "SHELL VERSION 2.9";
 constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 std::string directory() {
     int drive = 'A' + dos::getdrive();
     std::string cwd;
     if (dos::getcwd(0, cwd) != 0)
-        return format("%c:/", drive);
+        return rt::format("%c:/", drive);
     for (char& c : cwd)
         if (c == '\\')
             c = '/';
-    return format("%c:/%s", drive, cwd.c_str());
+    return rt::format("%c:/%s", drive, cwd.c_str());
 }
 
 std::string timetext() {
     dos::Time t = dos::gettime();
-    return format("%2d:%02d:%02d.%02d", t.hour, t.minute, t.second, t.hundredths);
+    return rt::format("%2d:%02d:%02d.%02d", t.hour, t.minute, t.second, t.hundredths);
 }
 
 std::string datetext() {
     dos::Date d = dos::getdate();
-    return format("%s %2d-%02d-%04d", kDays[d.weekday % 7], d.month, d.day, d.year);
+    return rt::format("%s %2d-%02d-%04d", kDays[d.weekday % 7], d.month, d.day, d.year);
 }
 
 std::string escape(char letter, const HistoryRing& ring) {
     switch (letter) {
     case '!':
-        return format("%d", static_cast<int>(ring.count));
+        return rt::format("%d", static_cast<int>(ring.count));
     case '$':
         return "$";
     case '_':
@@ -69,7 +69,7 @@ std::string escape(char letter, const HistoryRing& ring) {
     case 't':
         return timetext();
     case 'v':
-        return kVersion;
+        return std::string(kVersion);
     default:
         return "";
     }
@@ -84,7 +84,7 @@ char lower(char c) {
 std::string prompttext(const HistoryRing& ring) {
     std::optional<std::string_view> value = getenv("PROMPT");
     if (!value)
-        return format("%d%% ", static_cast<int>(ring.count));
+        return rt::format("%d%% ", static_cast<int>(ring.count));
     std::string text;
     for (std::size_t at = 0; at < value->size(); ++at) {
         char c = (*value)[at];

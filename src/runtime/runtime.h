@@ -3,6 +3,7 @@
 // exit path.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -55,6 +56,10 @@ int fileno(Stream* s);
 Stream* in();
 Stream* out();
 Stream* err();
+
+// printf-style formatting into a string.
+std::string vformat(const char* format, va_list args);
+std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Formatted output to standard output and standard error.
 int printf(const char* format, ...) __attribute__((format(printf, 1, 2)));

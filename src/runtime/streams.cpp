@@ -83,6 +83,15 @@ int closestream(Stream* raw) {
     return flushed < 0 || closed < 0 ? -1 : 0;
 }
 
+int vprint(Stream* s, const char* format, va_list args) {
+    std::string text = vformat(format, args);
+    if (s->put(text) < 0)
+        return -1;
+    return static_cast<int>(text.size());
+}
+
+} // namespace
+
 std::string vformat(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
@@ -95,14 +104,13 @@ std::string vformat(const char* format, va_list args) {
     return text;
 }
 
-int vprint(Stream* s, const char* format, va_list args) {
+std::string format(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
     std::string text = vformat(format, args);
-    if (s->put(text) < 0)
-        return -1;
-    return static_cast<int>(text.size());
+    va_end(args);
+    return text;
 }
-
-} // namespace
 
 Stream::~Stream() {
     closehandle();

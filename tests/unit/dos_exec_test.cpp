@@ -101,7 +101,9 @@ TEST_F(Exec, TheEnvironmentBlockWithAHostPath) {
     std::string prog = script("env", "printf '%s|%s' \"$FOO\" \"$PATH\" > \"$1\"\n");
     std::string block("FOO=bar baz\0PATH=C:/usr/bin;C:\\bin;;/sbin\0", 42);
     block += '\0';
-    EXPECT_EQ(run(prog, " " + (dir / "out"), block.c_str()), 0);
+    std::string tail = " ";
+    tail += dir / "out";
+    EXPECT_EQ(run(prog, tail, block.c_str()), 0);
     EXPECT_EQ(readfile(dir / "out"), "bar baz|/usr/bin:/bin:/sbin");
 }
 

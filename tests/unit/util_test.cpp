@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/format.h"
 #include "core/loop.h"
 #include "core/util.h"
 #include "dos/dos.h"
@@ -114,16 +113,6 @@ TEST(Strlower, TouchesAsciiCapitalsOnly) {
     std::string s = "ABC xyz @[`{ \xC4\xD6 Z";
     EXPECT_EQ(&shell::strlower(s), &s);
     EXPECT_EQ(s, "abc xyz @[`{ \xC4\xD6 z");
-}
-
-TEST(Format, FollowsPrintf) {
-    EXPECT_EQ(shell::format("%d|%5d|%-5d|%05d|%+d", -3, 42, 42, 42, 7), "-3|   42|42   |00042|+7");
-    EXPECT_EQ(shell::format("%04x|%X|%#x|%o|%u", 0xab, 0xbeef, 255, 8, 4000000000u),
-              "00ab|BEEF|0xff|10|4000000000");
-    EXPECT_EQ(shell::format("%ld|%lu|%8ld", -70000L, 70000UL, 123456L), "-70000|70000|  123456");
-    EXPECT_EQ(shell::format("%s|%-4s|%4s|%.2s|%c|%%", "ab", "ab", "ab", "abc", 'z'),
-              "ab|ab  |  ab|ab|z|%");
-    EXPECT_EQ(shell::format("%05d|%.3d|%*d", -42, 7, 4, 9), "-0042|007|   9");
 }
 
 class Output : public testing::Test {

@@ -40,7 +40,7 @@ int read(int argc, char** argv) {
             assignrest(argv[i], line, index);
             break;
         }
-        putenv(std::string(argv[i]) + "=" + word.text);
+        putenv(std::string(argv[i]) + "=" + std::string(word.text));
         ++index;
     }
     return 0;

@@ -3,10 +3,6 @@
 
 namespace shell::cmd {
 
-namespace {
-constexpr std::string_view kVersion = "SHELL VERSION 2.9";
-}
-
 int version(int, char**) {
     writes(2, kVersion);
     writes(2, "\r\n");

@@ -1,6 +1,7 @@
 // The DOS handle table: 20 entries naming shared open objects (a host file
 // descriptor, the console or NUL). A duplicate is one more reference to the
 // same object, so it shares the file position.
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <ctime>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "dos/host/host.h"
 #include "dos/host/io.h"
@@ -17,19 +19,40 @@ namespace {
 
 enum class Kind { file, con, nul };
 
+// Reads from a seekable file go through a buffer of this size, so that a
+// script read byte by byte costs one host read per block. The host
+// position is put back to the DOS position before anything else can see
+// it: a write, a seek, a child, the end of the object.
+constexpr std::size_t kReadAhead = 4096;
+
 struct OpenObject {
     Kind kind;
     int fd;     // host descriptor of a file, -1 for a device
     int access; // Access
     int drive;  // 0 = A, for the device information of a file
+    bool seekable = false;
+    std::vector<char> ahead; // bytes read past the DOS position
+    std::size_t used = 0;    // how many of them DOS has taken
 
-    OpenObject(Kind k, int f, int a, int d) : kind(k), fd(f), access(a), drive(d) {}
+    OpenObject(Kind k, int f, int a, int d) : kind(k), fd(f), access(a), drive(d) {
+        seekable = fd >= 0 && ::lseek(fd, 0, SEEK_CUR) >= 0;
+    }
     ~OpenObject() {
-        if (fd >= 0)
+        if (fd >= 0) {
+            sync();
             ::close(fd);
+        }
     }
     OpenObject(const OpenObject&) = delete;
     OpenObject& operator=(const OpenObject&) = delete;
+
+    // Gives back the bytes read ahead: the host position becomes DOS's.
+    void sync() {
+        if (used < ahead.size())
+            ::lseek(fd, -static_cast<off_t>(ahead.size() - used), SEEK_CUR);
+        ahead.clear();
+        used = 0;
+    }
 };
 
 using ObjectPtr = std::shared_ptr<OpenObject>;
@@ -108,15 +131,36 @@ ObjectPtr inherited(int fd) {
     return std::make_shared<OpenObject>(Kind::file, copy, access, getdrive());
 }
 
-long fileread(const OpenObject& o, void* buf, std::size_t n) {
-    if (o.access == wronly)
-        return host::fail(eAccessDenied);
-    return host::hostread(o.fd, buf, n);
+// Serves a read from the bytes read ahead, refilling them for small reads.
+long bufferedread(OpenObject& o, char* buf, std::size_t n) {
+    if (o.used == o.ahead.size()) {
+        if (n >= kReadAhead)
+            return host::hostread(o.fd, buf, n);
+        o.ahead.resize(kReadAhead);
+        o.used = 0;
+        long got = host::hostread(o.fd, o.ahead.data(), kReadAhead);
+        o.ahead.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        if (got <= 0)
+            return got;
+    }
+    std::size_t take = std::min(n, o.ahead.size() - o.used);
+    std::copy_n(o.ahead.data() + o.used, take, buf);
+    o.used += take;
+    return static_cast<long>(take);
 }
 
-long filewrite(const OpenObject& o, const void* buf, std::size_t n) {
+long fileread(OpenObject& o, void* buf, std::size_t n) {
+    if (o.access == wronly)
+        return host::fail(eAccessDenied);
+    if (!o.seekable)
+        return host::hostread(o.fd, buf, n);
+    return bufferedread(o, static_cast<char*>(buf), n);
+}
+
+long filewrite(OpenObject& o, const void* buf, std::size_t n) {
     if (o.access == rdonly)
         return host::fail(eAccessDenied);
+    o.sync();
     // A write of no bytes sets the file's length to the current position.
     if (n == 0) {
         off_t here = ::lseek(o.fd, 0, SEEK_CUR);
@@ -158,7 +202,9 @@ void starthandles() {
 std::array<int, kMaxHandles> childfds() {
     std::array<int, kMaxHandles> fds{};
     for (int h = 0; h < kMaxHandles; ++h) {
-        const OpenObject* o = table[h].get();
+        OpenObject* o = table[h].get();
+        if (o && o->kind == Kind::file)
+            o->sync(); // the child reads on from where DOS stands
         fds[h] = !o                      ? -1
                  : o->kind == Kind::file ? o->fd
                  : o->kind == Kind::nul  ? devnull
@@ -283,6 +329,7 @@ long seek(int handle, long offset, int whence) {
         return host::fail(eBadFunction);
     if (o->kind != Kind::file)
         return 0;
+    o->sync();
     int how = whence == fromstart ? SEEK_SET : whence == fromcurrent ? SEEK_CUR : SEEK_END;
     off_t pos = ::lseek(o->fd, offset, how);
     if (pos < 0)
@@ -325,7 +372,7 @@ int devinfo(int handle) {
 int keyin(bool echo) {
     if (echo)
         breakcheck();
-    const OpenObject* o = lookup(0);
+    OpenObject* o = lookup(0);
     int c = -1;
     if (o && o->kind == Kind::con) {
         c = host::conkey();

@@ -176,9 +176,13 @@ bool isdirpath(const std::string& hostpath) {
     return stat(hostpath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-int resolvedevice(const DosPath& p, Resolved& out) {
+// A device named without a directory part needs no walk: the current
+// directory is not checked again (every command opens CON this way).
+int resolvedevice(const DosPath& p, bool bare, Resolved& out) {
     Walk w;
-    if (walkdirs(p, p.parts.size() - 1, w) != 0)
+    if (bare)
+        w.host = joinall(driveroot(p.drive), p.parts, p.parts.size() - 1);
+    else if (walkdirs(p, p.parts.size() - 1, w) != 0)
         return fail(ePathNotFound);
     std::string name = upper(p.parts.back().substr(0, p.parts.back().find_first_of(".:")));
     out.device = name == "CON" ? Device::con : Device::nul;
@@ -376,7 +380,7 @@ int resolve(std::string_view path, Want want, Resolved& out) {
     out.drive = p.drive;
     bool written = !p.step && !p.parts.empty();
     if (written && !p.trailing && devicename(p.parts.back()))
-        return resolvedevice(p, out);
+        return resolvedevice(p, path.find_first_of("/\\") == std::string_view::npos, out);
     if (isscratch(p))
         return resolvescratch(p, out);
     if (p.step || p.parts.empty())
