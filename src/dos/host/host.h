@@ -67,8 +67,11 @@ int hostattr(const std::string& hostpath);
 
 // ---- process.cpp: the scratch directory ------------------------------------------
 
+// Whether the scratch names are the shell's own (from start-up on).
+bool scratchon();
 // Private 0700 directory holding the pipe and here-document files; made at
-// start-up under $TMPDIR or /tmp, removed by terminate().
+// first use under $TMPDIR or /tmp, removed by terminate(). Empty when it
+// cannot be made.
 const std::string& scratchdir();
 
 } // namespace dos::host

@@ -156,7 +156,7 @@ bool alldots(std::string_view part) {
 
 // Before start-up there is no scratch directory, and the names are plain.
 bool isscratch(const DosPath& p) {
-    if (scratchdir().empty() || p.parts.size() != 2 || p.trailing || p.step ||
+    if (!scratchon() || p.parts.size() != 2 || p.trailing || p.step ||
         lower(p.parts[0]) != "tmp")
         return false;
     std::string name = lower(p.parts[1]);
@@ -192,7 +192,11 @@ int resolvedevice(const DosPath& p, bool bare, Resolved& out) {
     return 0;
 }
 
+// Without a private directory the names are refused rather than taken
+// from the host's shared /tmp.
 int resolvescratch(const DosPath& p, Resolved& out) {
+    if (scratchdir().empty())
+        return fail(ePathNotFound);
     out.scratch = true;
     out.parent = scratchdir();
     out.name = lower(p.parts[1]);

@@ -22,6 +22,7 @@ namespace {
 // ---- The scratch directory --------------------------------------------------
 
 struct Scratch {
+    bool on = false; // after start-up; the directory is made at first use
     std::string dir;
     pid_t owner = 0; // a forked copy of the layer makes its own
 };
@@ -111,7 +112,13 @@ void hideinherited() {
 
 namespace host {
 
+bool scratchon() {
+    return scratch.on;
+}
+
 const std::string& scratchdir() {
+    if (scratch.on)
+        makescratch();
     return scratch.dir;
 }
 
@@ -146,7 +153,7 @@ void startup() {
     host::startdrives();
     host::startconsole();
     host::starthandles();
-    makescratch();
+    scratch.on = true;
     envblock = hostenvironment();
     switchar = '/';
 }
@@ -154,7 +161,7 @@ void startup() {
 void terminate(int code) {
     host::hostmodes();
     host::removescratch();
-    scratch.dir.clear();
+    scratch = {};
     std::exit(code & 0xFF);
 }
 
