@@ -85,28 +85,39 @@ std::optional<std::string> expand(const std::string& line) {
 }
 
 // Cuts text at unquoted ';', "&&", "||" and '|' and runs the segments. A
-// backslash protects the next character from the splitter only.
+// backslash protects the next character from the splitter only. The text is
+// compacted in place as backslashes go (w trails r), so a line of any
+// length costs one pass.
 void split(std::string& text) {
-    std::size_t s = 0;
-    for (std::size_t p = 0; p < text.size(); ++p) {
-        char c = text[p];
+    const std::size_t n = text.size();
+    std::size_t w = 0, s = 0; // write position; start of the segment
+    auto keep = [&](std::size_t r) { text[w++] = text[r]; };
+    for (std::size_t r = 0; r < n; ++r) {
+        char c = text[r];
         if (c == '\\') {
-            text.erase(p, 1); // the character moving in is passed over
+            if (++r < n)
+                keep(r); // the character after it is taken literally
         } else if (c == '"' || c == '\'') {
-            for (++p; p < text.size() && text[p] != c; ++p)
-                if (text[p] == '\\')
-                    text.erase(p, 1);
-            if (p >= text.size()) {
+            keep(r);
+            for (++r; r < n && text[r] != c; ++r) {
+                if (text[r] == '\\' && ++r == n)
+                    break; // an escaped quote does not end the section
+                keep(r);
+            }
+            if (r >= n) {
                 rt::eprintf("No closing quotes on command line!\n");
                 return;
             }
+            keep(r);
         } else if (c == ';' || c == '&' || c == '|') {
-            bool doubled = c != ';' && p + 1 < text.size() && text[p + 1] == c;
-            if (p == s)
+            bool doubled = c != ';' && r + 1 < n && text[r + 1] == c;
+            if (w == s)
                 return; // an empty segment ends the line silently
-            if (c == '&' && !doubled)
-                continue; // a single '&' is an ordinary character
-            std::string segment = text.substr(s, p - s);
+            if (c == '&' && !doubled) {
+                keep(r); // a single '&' is an ordinary character
+                continue;
+            }
+            std::string segment = text.substr(s, w - s);
             if (c == '|' && !doubled) {
                 if (pipepending) {
                     pipeword(segment, "<");
@@ -118,16 +129,18 @@ void split(std::string& text) {
             } else {
                 run(pipein(std::move(segment)));
                 if (doubled) {
-                    ++p;
+                    ++r;
                     bool ok = statusreader() == 0;
                     if (c == '&' ? !ok : ok)
                         return;
                 }
             }
-            s = p + 1;
+            s = w;
+        } else {
+            keep(r);
         }
     }
-    run(pipein(text.substr(std::min(s, text.size()))));
+    run(pipein(text.substr(s, w - s)));
 }
 
 } // namespace
