@@ -129,6 +129,24 @@ TEST_F(Exec, HandlesBecomeTheChildsDescriptors) {
     testutil::startlayer();
 }
 
+TEST_F(Exec, AChildReadsOnWhereTheShellStopped) {
+    std::string prog = script("rest", "read line; echo \"$line\" > \"$1\"\n");
+    writefile(dir / "input", "first\nsecond\nthird\n");
+    int in = dos::open(dir / "input", dos::rdonly);
+    dos::forcedup(in, 0);
+    dos::close(in);
+    char c;
+    for (int i = 0; i < 6; ++i) // "first\n", a byte at a time as a script is read
+        ASSERT_EQ(dos::read(0, &c, 1), 1);
+    std::string tail = " ";
+    tail += dir / "out";
+    EXPECT_EQ(run(prog, tail), 0);
+    EXPECT_EQ(readfile(dir / "out"), "second\n");
+    EXPECT_EQ(dos::read(0, &c, 1), 1);
+    EXPECT_EQ(c, 't');
+    testutil::startlayer();
+}
+
 TEST_F(Exec, ChildrenStartInTheCurrentDirectory) {
     std::string prog = script("where", "pwd > out\n");
     ASSERT_EQ(dos::chdir(dir.path()), 0);

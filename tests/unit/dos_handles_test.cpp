@@ -1,10 +1,12 @@
 // The handle table: lowest free handle, shared objects, the 20-entry limit,
 // devices, the refusals DOS makes, dates on handles.
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "dos/dos.h"
 #include "dos_testutil.h"
@@ -71,6 +73,41 @@ TEST_F(Handles, DuplicatesShareTheFilePosition) {
     EXPECT_EQ(dos::seek(h, 0, dos::fromcurrent), 4);
     EXPECT_EQ(dos::close(h), 0);
     EXPECT_EQ(readall(d), "ef"); // the object lives while a handle names it
+}
+
+TEST_F(Handles, SmallReadsKeepTheDosPosition) {
+    writefile(dir / "f", "line1\nline2\n");
+    int h = dos::open(dir / "f", dos::rdwr);
+    char c;
+    for (int i = 0; i < 6; ++i)
+        ASSERT_EQ(dos::read(h, &c, 1), 1);
+    EXPECT_EQ(dos::seek(h, 0, dos::fromcurrent), 6);
+    ASSERT_EQ(dos::read(h, &c, 1), 1);
+    EXPECT_EQ(dos::write(h, "X", 1), 1); // lands after the byte read
+    EXPECT_EQ(readfile(dir / "f"), "line1\nlXne2\n");
+    EXPECT_EQ(readall(h), "ne2\n");
+    dos::close(h);
+}
+
+TEST_F(Handles, ClosingGivesTheHostItsPositionBack) {
+    writefile(dir / "f", "abc\ndef\n");
+    int fd = ::open((dir / "f").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    int h = dos::open(dir / "f", dos::rdonly);
+    dos::close(h);
+    // a host descriptor shared with a handle (the shell's own standard
+    // input) stands where DOS stopped reading
+    int stdin_copy = ::dup(0);
+    ASSERT_GE(::dup2(fd, 0), 0);
+    testutil::startlayer();
+    char c;
+    ASSERT_EQ(dos::read(0, &c, 1), 1);
+    testutil::startlayer(); // drops the handle table: the host position stays at 1
+    EXPECT_EQ(::lseek(0, 0, SEEK_CUR), 1);
+    ::dup2(stdin_copy, 0);
+    ::close(stdin_copy);
+    ::close(fd);
+    testutil::startlayer();
 }
 
 TEST_F(Handles, ForceDupClosesItsTargetFirst) {
