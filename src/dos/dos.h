@@ -71,14 +71,14 @@ constexpr int kMaxHandles = 20;
 enum Access : int { rdonly = 0, wronly = 1, rdwr = 2 };
 enum Whence : int { fromstart = 0, fromcurrent = 1, fromend = 2 };
 
-int open(std::string_view path, int access);      // 3Dh: lowest free handle
-int create(std::string_view path, unsigned attr); // 3Ch: creates or truncates
-int close(int handle);                            // 3Eh
-long read(int handle, void* buf, std::size_t n);  // 3Fh: count; 0 at end
+int open(std::string_view path, int access);            // 3Dh: lowest free handle
+int create(std::string_view path, unsigned attr);       // 3Ch: creates or truncates
+int close(int handle);                                  // 3Eh
+long read(int handle, void* buf, std::size_t n);        // 3Fh: count; 0 at end
 long write(int handle, const void* buf, std::size_t n); // 40h: count
 long seek(int handle, long offset, int whence);         // 42h: new position
-int dup(int handle);                                     // 45h: lowest free handle
-int forcedup(int handle, int target);                    // 46h: closes target first
+int dup(int handle);                                    // 45h: lowest free handle
+int forcedup(int handle, int target);                   // 46h: closes target first
 
 // 4400h: the device information word (DX), or -1.
 enum DevInfo : unsigned {
@@ -96,20 +96,20 @@ int keyin(bool echo);
 
 // ---- Files and directories -------------------------------------------------
 
-int remove(std::string_view path);                         // 41h
-int rename(std::string_view from, std::string_view to);    // 56h
-int getattr(std::string_view path);                        // 4300h: attributes or -1
-int setattr(std::string_view path, unsigned attr);         // 4301h
-int mkdir(std::string_view path);                          // 39h
-int rmdir(std::string_view path);                          // 3Ah
-int chdir(std::string_view path);                          // 3Bh
+int remove(std::string_view path);                      // 41h
+int rename(std::string_view from, std::string_view to); // 56h
+int getattr(std::string_view path);                     // 4300h: attributes or -1
+int setattr(std::string_view path, unsigned attr);      // 4301h
+int mkdir(std::string_view path);                       // 39h
+int rmdir(std::string_view path);                       // 3Ah
+int chdir(std::string_view path);                       // 3Bh
 
 // 47h: the current directory of a drive (0 = current, 1 = A) as DOS gives
 // it: DOS names in upper case, '\' between them, no drive and no leading
 // backslash; empty at the root.
 int getcwd(int drive, std::string& out);
 
-int getdrive();         // 19h: 0 = A
+int getdrive();          // 19h: 0 = A
 int setdrive(int drive); // 0Eh: 0 = A; returns the number of drive letters
 
 // 5700h, 5701h: date and time of last change, packed DOS form.
@@ -137,10 +137,10 @@ struct FindBuffer {
 static_assert(sizeof(FindRecord) == 22);
 static_assert(sizeof(FindBuffer) == 43);
 
-void setdta(FindBuffer* dta); // 1Ah
-FindBuffer* getdta();         // 2Fh
+void setdta(FindBuffer* dta);                           // 1Ah
+FindBuffer* getdta();                                   // 2Fh
 int findfirst(std::string_view pattern, unsigned attr); // 4Eh: 0 or -1
-int findnext();                                          // 4Fh: 0 or -1 (18 at the end)
+int findnext();                                         // 4Fh: 0 or -1 (18 at the end)
 
 // ---- Disk, clock, switch character ----------------------------------------
 
@@ -176,7 +176,7 @@ void setswitchar(int c); // 3701h
 // 48h: a block of the given number of paragraphs; its segment, or 0 with the
 // largest free block (in paragraphs) stored in largest.
 unsigned allocmem(unsigned paragraphs, unsigned& largest);
-int freemem(unsigned segment); // 49h: 0 or the DOS error code
+int freemem(unsigned segment);    // 49h: 0 or the DOS error code
 void* memblock(unsigned segment); // the block's address, for reads and writes
 
 // ---- Program loading (29h, 4B00h, 4Dh) ---------------------------------------

@@ -156,8 +156,7 @@ bool alldots(std::string_view part) {
 
 // Before start-up there is no scratch directory, and the names are plain.
 bool isscratch(const DosPath& p) {
-    if (!scratchon() || p.parts.size() != 2 || p.trailing || p.step ||
-        lower(p.parts[0]) != "tmp")
+    if (!scratchon() || p.parts.size() != 2 || p.trailing || p.step || lower(p.parts[0]) != "tmp")
         return false;
     std::string name = lower(p.parts[1]);
     for (std::string_view s : kScratchNames)
