@@ -170,7 +170,7 @@ std::optional<std::string> redirect(std::string_view cmd) {
     WordScanner words(cmd);
     for (Word word = words.next(); word.found(); word = words.next()) {
         if (word.kind == WordKind::unclosed) {
-            rt::eprintf("No closing quotes on command line\n");
+            unclosedquote();
             return std::nullopt;
         }
         char first = word.text[0];
@@ -183,7 +183,7 @@ std::optional<std::string> redirect(std::string_view cmd) {
         if (name.empty()) {
             Word next = words.next();
             if (next.kind == WordKind::unclosed) {
-                rt::eprintf("No closing quotes on command line\n");
+                unclosedquote();
                 return std::nullopt;
             }
             if (!next.found()) {

@@ -87,6 +87,10 @@ Word WordScanner::next() {
     return w;
 }
 
+void unclosedquote() {
+    rt::eprintf("No closing quotes on command line\n");
+}
+
 int wordcount(std::string_view s) {
     int last = -1;
     WordScanner words(s);

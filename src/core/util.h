@@ -45,6 +45,28 @@ class WordScanner {
     std::size_t pos_ = 0;
 };
 
+// Writes "No closing quotes on command line" to standard error.
+void unclosedquote();
+
+// The walk over a line's words that the expansions share: each(word, first)
+// for every word in turn; false after the unclosed-quote message, or when
+// each returns false.
+template <class Each>
+bool forwords(std::string_view line, Each each) {
+    WordScanner words(line);
+    for (bool first = true;; first = false) {
+        Word word = words.next();
+        if (word.kind == WordKind::none)
+            return true;
+        if (word.kind == WordKind::unclosed) {
+            unclosedquote();
+            return false;
+        }
+        if (!each(word.text, first))
+            return false;
+    }
+}
+
 // The number of the last word of s (count minus one); -1 without words.
 int wordcount(std::string_view s);
 

@@ -32,20 +32,14 @@ int setwith(int argc, char** argv, std::string& text) {
 
 std::optional<std::string> aliasexpand(std::string_view line) {
     std::optional<std::string> result;
-    WordScanner words(line);
-    for (bool first = true;; first = false) {
-        Word word = words.next();
-        if (word.kind == WordKind::none)
-            return result;
-        if (word.kind == WordKind::unclosed) {
-            rt::eprintf("No closing quotes on command line\n");
-            return std::nullopt;
-        }
+    bool whole = forwords(line, [&](std::string_view word, bool first) {
         std::optional<std::string_view> value;
-        if (first && word.text.front() != '\'' && word.text.front() != '"')
-            value = getenv(key(word.text));
-        addword(result, value ? *value : std::string_view(word.text), true);
-    }
+        if (first && word.front() != '\'' && word.front() != '"')
+            value = getenv(key(word));
+        addword(result, value ? *value : word, true);
+        return true;
+    });
+    return whole ? result : std::nullopt;
 }
 
 } // namespace shell

@@ -4,7 +4,6 @@
 
 #include "commands/files/path.h"
 #include "core/util.h"
-#include "runtime/runtime.h"
 
 namespace shell {
 
@@ -71,20 +70,14 @@ const char* nextname() {
 
 std::optional<std::string> globexpand(std::string_view line) {
     std::optional<std::string> result;
-    WordScanner words(line);
-    for (;;) {
-        Word word = words.next();
-        if (word.kind == WordKind::none)
-            return result;
-        if (word.kind == WordKind::unclosed) {
-            rt::eprintf("No closing quotes on command line\n");
-            return std::nullopt;
-        }
-        if (ispattern(word.text))
-            expand(word.text, result);
+    bool whole = forwords(line, [&](std::string_view word, bool) {
+        if (ispattern(word))
+            expand(word, result);
         else
-            addword(result, word.text, true);
-    }
+            addword(result, word, true);
+        return true;
+    });
+    return whole ? result : std::nullopt;
 }
 
 } // namespace shell

@@ -173,31 +173,25 @@ std::optional<std::string> histexpand(std::string_view line) {
 
 std::optional<std::string> histexpand(std::string_view line, const HistoryRing& ring) {
     std::optional<std::string> result;
-    WordScanner words(line);
-    for (;;) {
-        Word word = words.next();
-        if (word.kind == WordKind::none)
-            return result;
-        if (word.kind == WordKind::unclosed) {
-            rt::eprintf("No closing quotes on command line\n");
-            return std::nullopt;
-        }
-        if (word.text.front() != '!') {
-            addword(result, word.text, true);
-            continue;
+    bool whole = forwords(line, [&](std::string_view word, bool) {
+        if (word.front() != '!') {
+            addword(result, word, true);
+            return true;
         }
         Reference ref;
         const std::string* source = nullptr;
-        if (parse(ring, word.text, ref))
+        if (parse(ring, word, ref))
             source = eventline(ring, ref.event);
         bool missing = false;
         if (!source || !take(*source, ref.words, result, missing)) {
             badexpression();
-            return std::nullopt;
+            return false;
         }
         if (!missing && !ref.rest.empty())
             addword(result, ref.rest, false);
-    }
+        return true;
+    });
+    return whole ? result : std::nullopt;
 }
 
 int histresize(HistoryRing& ring, std::string_view arg) {

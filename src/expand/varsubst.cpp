@@ -4,7 +4,6 @@
 
 #include "core/util.h"
 #include "expand/env.h"
-#include "runtime/runtime.h"
 
 namespace shell {
 
@@ -74,17 +73,11 @@ std::string_view varname(std::string_view text) {
 
 std::optional<std::string> varsubst(std::string_view line) {
     std::optional<std::string> result;
-    WordScanner words(line);
-    for (bool first = true;; first = false) {
-        Word word = words.next();
-        if (word.kind == WordKind::none)
-            return result;
-        if (word.kind == WordKind::unclosed) {
-            rt::eprintf("No closing quotes on command line\n");
-            return std::nullopt;
-        }
-        addword(result, substitute(word.text), !first);
-    }
+    bool whole = forwords(line, [&](std::string_view word, bool first) {
+        addword(result, substitute(word), !first);
+        return true;
+    });
+    return whole ? result : std::nullopt;
 }
 
 } // namespace shell
