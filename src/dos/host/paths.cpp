@@ -154,6 +154,10 @@ bool alldots(std::string_view part) {
     return part.find_first_not_of('.') == std::string_view::npos;
 }
 
+// Characters that need no checking in a name: letters, digits, dots.
+constexpr std::string_view kPlainChars =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.";
+
 // Before start-up there is no scratch directory, and the names are plain.
 bool isscratch(const DosPath& p) {
     if (!scratchon() || p.parts.size() != 2 || p.trailing || p.step || lower(p.parts[0]) != "tmp")
@@ -375,9 +379,27 @@ int walkdirs(const DosPath& p, std::size_t n, Walk& out) {
 
 // ---- resolve -----------------------------------------------------------------------
 
+// A device named alone, as every command opens CON: no path to take apart.
+bool baredevice(std::string_view path, Resolved& out) {
+    std::string_view name = path;
+    if (!name.empty() && name.back() == ':')
+        name.remove_suffix(1);
+    if (name.empty() || name.find_first_not_of(kPlainChars) != std::string_view::npos ||
+        std::count(name.begin(), name.end(), '.') > 1 || !devicename(name))
+        return false;
+    std::string base = upper(name.substr(0, name.find('.')));
+    out.device = base == "CON" ? Device::con : Device::nul;
+    out.drive = currentdrive();
+    out.name = base;
+    out.exists = true;
+    return true;
+}
+
 int resolve(std::string_view path, Want want, Resolved& out) {
-    DosPath p;
     out = {};
+    if (baredevice(path, out))
+        return 0;
+    DosPath p;
     if (int e = canonical(path, false, p))
         return fail(e);
     out.drive = p.drive;
