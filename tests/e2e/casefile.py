@@ -126,6 +126,12 @@ def finish(case, header, lines):
         case.expect_files.append((rest, Section(lines)))
     elif head == "expect-file-raw":
         case.expect_files.append((rest, Section(lines, raw=True)))
+    if head == "steps":
+        for line in lines:
+            m = STEP.match(line)
+            if not m:
+                raise ValueError(f"{case.where}: not a step: {line!r}")
+            case.steps.append((m.group(1), m.group(2)))
     if head == "args":
         case.args += shlex.split(rest)
     elif head == "arg":

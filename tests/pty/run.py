@@ -116,6 +116,8 @@ def run_steps(term, case):
 
 
 def run_case(shell, case):
+    if not case.steps:
+        return ["no steps (after a multi-line section, steps need '--- steps')"]
     root = tempfile.mkdtemp(prefix="pty-")
     term = None
     try:

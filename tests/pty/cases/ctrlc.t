@@ -48,15 +48,16 @@ sleep 0.3
 < \nafter\r
 < 1% 
 
-=== Ctrl-C while a script waits abandons the script
+=== Ctrl-C while a script waits abandons only the command in hand
 --- file: s.sh
 read x
-echo not run
+echo the script goes on
+--- steps
 < 0% 
 > s
 sleep 0.3
 >raw \x03
-<! not run
+< the script goes on\r
 < 1% 
 > echo back
 < \nback\r

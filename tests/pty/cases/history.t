@@ -165,6 +165,7 @@
 
 === an alias holding a variable, a reference and a pattern expands all three
 --- file: a.c
+--- steps
 < 0% 
 > alias all 'echo $X !! *.c'
 < 1% 
