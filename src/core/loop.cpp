@@ -110,8 +110,12 @@ void startup(int argc, char** argv) {
     dos::close(3);
     dos::close(4);
     envinit();
-    if (!isdir("/tmp"))
-        doscall("main", "/tmp", 0x39);
+    if (!isdir("/tmp") && dos::mkdir("/tmp") != 0) {
+        // Another shell starting at the same moment may have made it.
+        int code = dos::lasterror();
+        if (!isdir("/tmp"))
+            doserror("main", code);
+    }
     int position = 1;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];

@@ -91,9 +91,25 @@ std::string programdir(std::string_view dir) {
     return path;
 }
 
+// The INT 23h hook while a directory's children load and run. The child
+// gets its own Ctrl-C from the terminal, so one that reaches the shell is
+// dropped and the interrupted DOS call goes on.
+void childintr() {}
+
+// Keeps childintr in force for its lifetime, then puts the old vector back.
+class ChildIntr {
+  public:
+    ChildIntr() : saved_(dos::getbreakhook()) { dos::setbreakhook(childintr); }
+    ~ChildIntr() { dos::setbreakhook(saved_); }
+    ChildIntr(const ChildIntr&) = delete;
+    ChildIntr& operator=(const ChildIntr&) = delete;
+
+  private:
+    dos::BreakHook saved_;
+};
+
 // Tries dir/word.com, then dir/word.exe (a word with its own extension as
-// written first): the child's return code, or kNoProgram. A Ctrl-C while the
-// child runs ends the child and not the shell; dos::exec sees to that.
+// written first): the child's return code, or kNoProgram.
 int tryprog(std::string_view dir, std::string_view text) {
     Word word = nthword(text, 0);
     if (!word.found()) {
@@ -104,6 +120,7 @@ int tryprog(std::string_view dir, std::string_view text) {
     path += word.text;
     if (word.text.find('.') == std::string::npos)
         path += ".com";
+    ChildIntr hook;
     if (execprog(path, text) != kNoProgram)
         return dos::childcode();
     path.replace(path.rfind('.'), std::string::npos, ".exe");

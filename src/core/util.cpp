@@ -104,7 +104,6 @@ void addword(std::optional<std::string>& list, std::string_view word, bool blank
         list.emplace(word);
         return;
     }
-    list->reserve(list->size() + word.size() + 1);
     if (blank)
         list->push_back(' ');
     list->append(word);

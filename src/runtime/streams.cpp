@@ -125,7 +125,9 @@ int Stream::getraw() {
     // command to command.
     if ((eof_ && slot_ != kNoSlot) || writing_ || handle_ < 0)
         return kEof;
+    // Nothing counts as held while DOS reads: a handler may leave from inside it.
     in_.resize(buffered_ ? kStreamBuffer : 1);
+    inpos_ = in_.size();
     long got = dos::read(handle_, in_.data(), in_.size());
     in_.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     inpos_ = 0;
@@ -316,6 +318,7 @@ int eprintf(const char* format, ...) {
 }
 
 void exit(int code) {
+    BreakDeferral quiet; // a Ctrl-C now must not keep the program from ending
     for (Stream* s : slots) {
         if (s) {
             s->flush();

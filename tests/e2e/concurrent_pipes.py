@@ -50,6 +50,9 @@ def main():
         tmpdir = os.path.join(root, "tmp")
         os.makedirs(drive)
         os.makedirs(tmpdir)
+        # C:/tmp exists beforehand: two shells starting on a drive without it
+        # would race to create it, which is no matter of the scratch files.
+        os.makedirs(os.path.join(drive, "tmp"))
         env = {"DOSDRIVES": f"C:{drive}", "TMPDIR": tmpdir}
         tags = ["P", "Q"]
         procs = []
@@ -87,7 +90,7 @@ def main():
                 problems.append(f"shell {tag}: exit code {proc.returncode}")
         if os.listdir(tmpdir):
             problems.append(f"scratch left behind: {os.listdir(tmpdir)}")
-        # Start-up makes C:/tmp; the scratch files never land in it.
+        # The scratch files never land in C:/tmp.
         left = [os.path.relpath(os.path.join(d, f), drive)
                 for d, _, files in os.walk(drive) for f in files]
         if left:

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -115,19 +114,28 @@ TEST(CallbuiltinDeathTest, EndsTheProgramAt256Words) {
     EXPECT_EXIT(shell::callbuiltin(text, record), testing::ExitedWithCode(200), "");
 }
 
+bool fits(std::string_view text, std::string_view layout) {
+    auto same = [](char c, char want) {
+        return want == '#' ? (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') : c == want;
+    };
+    return text.size() == layout.size() &&
+           std::equal(text.begin(), text.end(), layout.begin(), same);
+}
+
 TEST(Mon, WritesSixFormattedLines) {
     testutil::ShellDrive drive;
     char name[] = "mon";
     char* argv[] = {name, nullptr};
     std::string err = drive.captured(2, [&] { EXPECT_EQ(shell::cmd::mon(1, argv), 0); });
-    const std::regex layout(
-        "Corg : [0-9a-f]{4} Cend : [0-9a-f]{4} Dorg : [0-9a-f]{4} Dend [0-9a-f]{4}\r\n"
-        "Uorg : [0-9a-f]{4} Uend : [0-9a-f]{4} mbot : [0-9a-f]{4} mtop [0-9a-f]{4}\r\n"
-        "sbot : 0000 PSP  : [0-9a-f]{4} STKSIZ : 00256 HEAPSIZ : 00064\r\n"
-        "dsval : [0-9a-f]{4} csval : [0-9a-f]{4}\r\n"
-        "STKLOW : 0001 MEMRY : [0-9a-f]{4}\r\n"
-        "CS : [0-9a-f]{4} DS : [0-9a-f]{4} SP : [0-9a-f]{4}\r\n");
-    EXPECT_TRUE(std::regex_match(err, layout)) << err;
+    // '#' stands for one small hex digit. (No std::regex: GCC's warnings
+    // about its internals break the sanitizer build.)
+    const std::string layout = "Corg : #### Cend : #### Dorg : #### Dend ####\r\n"
+                               "Uorg : #### Uend : #### mbot : #### mtop ####\r\n"
+                               "sbot : 0000 PSP  : #### STKSIZ : 00256 HEAPSIZ : 00064\r\n"
+                               "dsval : #### csval : ####\r\n"
+                               "STKLOW : 0001 MEMRY : ####\r\n"
+                               "CS : #### DS : #### SP : ####\r\n";
+    EXPECT_TRUE(fits(err, layout)) << err;
     // The layout is in order: data, then the stack, then the heap.
     unsigned dend = 0, uorg = 0, uend = 0, mbot = 0, mtop = 0, memry = 0;
     std::sscanf(err.c_str(), "Corg : %*x Cend : %*x Dorg : %*x Dend %x", &dend);

@@ -1,12 +1,17 @@
 // The handle table: lowest free handle, shared objects, the 20-entry limit,
 // devices, the refusals DOS makes, dates on handles.
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "dos/dos.h"
 #include "dos_testutil.h"
@@ -23,6 +28,19 @@ int openfds() {
         ++n;
     ::closedir(d);
     return n;
+}
+
+std::vector<int> fdlist() {
+    std::vector<int> fds;
+    DIR* d = ::opendir("/proc/self/fd");
+    int self = ::dirfd(d);
+    while (dirent* e = ::readdir(d)) {
+        if (e->d_name[0] != '.' && std::atoi(e->d_name) != self)
+            fds.push_back(std::atoi(e->d_name));
+    }
+    ::closedir(d);
+    std::sort(fds.begin(), fds.end());
+    return fds;
 }
 
 std::string readall(int handle) {
@@ -89,6 +107,25 @@ TEST_F(Handles, SmallReadsKeepTheDosPosition) {
     dos::close(h);
 }
 
+TEST_F(Handles, AFileReadIsShortOnlyAtItsEnd) {
+    std::string text;
+    for (int i = 0; i < 10000; ++i)
+        text += static_cast<char>('a' + i % 26);
+    writefile(dir / "f", text);
+    int h = dos::open(dir / "f", dos::rdonly);
+    std::string got(1, '\0');
+    ASSERT_EQ(dos::read(h, got.data(), 1), 1);
+    // Sizes that straddle what was read ahead; DOS fills each in full.
+    for (std::size_t n : {100u, 4095u, 4096u, 5000u}) {
+        std::string buf(n, '\0');
+        long want = static_cast<long>(std::min(n, text.size() - got.size()));
+        ASSERT_EQ(dos::read(h, buf.data(), n), want) << n;
+        got += buf.substr(0, static_cast<std::size_t>(want));
+    }
+    EXPECT_EQ(got, text);
+    dos::close(h);
+}
+
 TEST_F(Handles, ClosingGivesTheHostItsPositionBack) {
     writefile(dir / "f", "abc\ndef\n");
     int fd = ::open((dir / "f").c_str(), O_RDONLY);
@@ -108,6 +145,52 @@ TEST_F(Handles, ClosingGivesTheHostItsPositionBack) {
     ::close(stdin_copy);
     ::close(fd);
     testutil::startlayer();
+}
+
+struct Interrupt {};
+int breaks = 0;
+// The first Ctrl-C DOS notices comes back at once; the second leaves by
+// throwing, as the shell's handlers do.
+void secondthrows() {
+    if (++breaks == 1)
+        std::raise(SIGINT);
+    else
+        throw Interrupt{};
+}
+
+TEST_F(Handles, ACreateThatReturnedLeavesNoHandleBehind) {
+    dos::BreakHook old = dos::getbreakhook();
+    dos::setbreakhook(secondthrows);
+    breaks = 0;
+    std::raise(SIGINT);
+    int h = -1;
+    EXPECT_NO_THROW(h = dos::create(dir / "f", dos::aReadOnly));
+    EXPECT_EQ(h, 5);
+    EXPECT_THROW(dos::close(dos::open(dir / "f", dos::rdonly)), Interrupt);
+    dos::setbreakhook(old);
+    EXPECT_EQ(dos::close(h), 0);
+    EXPECT_EQ(dos::getattr(dir / "f") & dos::aReadOnly, dos::aReadOnly);
+}
+
+TEST_F(Handles, HostDescriptorsLieAbove19AndCloseOnExec) {
+    writefile(dir / "f", "x");
+    const std::vector<int> before = fdlist();
+    for (int round = 0; round < 3; ++round) {
+        int a = dos::open(dir / "f", dos::rdonly);
+        int b = dos::create(dir / "g", 0);
+        int c = dos::dup(a);
+        std::vector<int> now = fdlist(), added;
+        std::set_difference(now.begin(), now.end(), before.begin(), before.end(),
+                            std::back_inserter(added));
+        EXPECT_EQ(added.size(), 2u) << "a duplicate is no new descriptor";
+        for (int fd : added) {
+            EXPECT_GE(fd, dos::kMaxHandles);
+            EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << fd;
+        }
+        for (int h : {a, b, c})
+            EXPECT_EQ(dos::close(h), 0);
+        EXPECT_EQ(fdlist(), before) << round;
+    }
 }
 
 TEST_F(Handles, ForceDupClosesItsTargetFirst) {
@@ -193,6 +276,15 @@ TEST_F(Handles, RefusalsAndErrors) {
     ASSERT_GE(h, 0);
     EXPECT_EQ(dos::write(h, "x", 1), -1);
     EXPECT_EQ(dos::lasterror(), dos::eAccessDenied);
+}
+
+TEST_F(Handles, AFullDiskIsAShortWrite) {
+    int h = dos::open("/dev/full", dos::wronly);
+    ASSERT_GE(h, 0);
+    dos::seterror(0);
+    EXPECT_EQ(dos::write(h, "abc", 3), 0);
+    EXPECT_EQ(dos::lasterror(), 0);
+    dos::close(h);
 }
 
 TEST_F(Handles, DevicesByNameInAnyDirectory) {

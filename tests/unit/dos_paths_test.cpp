@@ -166,7 +166,8 @@ TEST_F(Paths, ScratchNamesOnEveryDrive) {
     testutil::startlayer(); // makes the scratch directory
     dos::host::mountdrives("A:" + dir.path());
     ASSERT_FALSE(dos::host::scratchdir().empty());
-    for (const char* path : {"/tmp/shtmp1", "\\TMP\\SHTMP2", "A:/tmp/Here", "c:\\tmp\\here"}) {
+    for (const char* path : {"/tmp/shtmp1", "\\TMP\\SHTMP2", "A:/tmp/Here", "c:\\tmp\\here",
+                             "/tmp/./shtmp1.", "/TMP./HERE."}) {
         Resolved r = resolved(path, Want::create);
         EXPECT_TRUE(r.scratch) << path;
         EXPECT_EQ(r.parent, dos::host::scratchdir()) << path;
@@ -221,6 +222,29 @@ TEST_F(Paths, StartsOnTheDriveHoldingTheHostDirectory) {
     EXPECT_EQ(drive, 3) << "the longest root wins";
     EXPECT_EQ(cwd, "INNER");
     EXPECT_EQ(hostcwd, host("d/Inner"));
+}
+
+TEST_F(Paths, TheHostDirectoryThroughALinkIsFoundOnItsDrive) {
+    folder("d");
+    folder("d/Inner");
+    ASSERT_EQ(::symlink(host("d").c_str(), host("link").c_str()), 0);
+    std::string spec = "C:" + dir.path() + ";D:" + host("link");
+    std::string saved(4096, '\0');
+    ASSERT_NE(::getcwd(saved.data(), saved.size()), nullptr);
+    const char* pwd = std::getenv("PWD");
+    std::string savedpwd = pwd ? pwd : "";
+    ASSERT_EQ(::setenv("DOSDRIVES", spec.c_str(), 1), 0);
+    ASSERT_EQ(::chdir(host("link/Inner").c_str()), 0);
+    ::setenv("PWD", host("link/Inner").c_str(), 1); // as a shell that followed the link sets it
+    dos::host::startdrives();
+    int drive = dos::getdrive();
+    std::string cwd;
+    dos::getcwd(0, cwd);
+    ASSERT_EQ(::chdir(saved.c_str()), 0);
+    ::setenv("PWD", savedpwd.c_str(), 1);
+    ::unsetenv("DOSDRIVES");
+    EXPECT_EQ(drive, 3);
+    EXPECT_EQ(cwd, "INNER");
 }
 
 TEST_F(Paths, HostPathsInDosFormAndBack) {

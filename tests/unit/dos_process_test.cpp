@@ -2,6 +2,7 @@
 // DOS hands over, the switch character, the clock and memory blocks.
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -34,6 +35,21 @@ TEST(Scratch, APrivateDirectoryGoneAtTheEnd) {
     EXPECT_FALSE(exists(scratch));
 }
 
+TEST(Scratch, GoneAlsoWhenTheProgramEndsWithoutTerminate) {
+    testutil::TempDir dir;
+    const std::string report = dir / "report";
+    auto r = testutil::runchild([&] {
+        testutil::startlayer();
+        dos::close(dos::create("/tmp/here", 0));
+        testutil::writefile(report, dos::host::scratchdir());
+        std::exit(0);
+    });
+    EXPECT_TRUE(r.exited(0));
+    std::string scratch = readfile(report);
+    ASSERT_FALSE(scratch.empty());
+    EXPECT_FALSE(exists(scratch));
+}
+
 TEST(Scratch, HoldsThePipeFilesWithMode0700) {
     testutil::startlayer();
     const std::string& scratch = dos::host::scratchdir();
@@ -53,9 +69,12 @@ TEST(Scratch, HoldsThePipeFilesWithMode0700) {
         dos::remove(name);
 }
 
-TEST(Scratch, RemovedWhenTheShellIsTerminatedBySignal) {
+// Starts a layer in a child that makes a scratch file and waits; the
+// scratch directory's path in dir.
+pid_t waitingshell(std::string& dir) {
     int report[2];
-    ASSERT_EQ(::pipe(report), 0);
+    if (::pipe(report) != 0)
+        return -1;
     std::fflush(nullptr);
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -73,14 +92,38 @@ TEST(Scratch, RemovedWhenTheShellIsTerminatedBySignal) {
     char buf[256];
     long got = ::read(report[0], buf, sizeof buf);
     ::close(report[0]);
-    ASSERT_GT(got, 0);
-    std::string scratch(buf, static_cast<std::size_t>(got));
-    EXPECT_TRUE(exists(scratch + "/here"));
-    ::kill(pid, SIGTERM);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
-    EXPECT_FALSE(exists(scratch));
+    dir.assign(buf, got > 0 ? static_cast<std::size_t>(got) : 0);
+    return pid;
+}
+
+TEST(Scratch, RemovedWhenTheShellIsTerminatedBySignal) {
+    // SIGPIPE: the reader of the shell's output went away.
+    for (int sig : {SIGTERM, SIGHUP, SIGPIPE}) {
+        std::string scratch;
+        pid_t pid = waitingshell(scratch);
+        ASSERT_FALSE(scratch.empty()) << sig;
+        EXPECT_TRUE(exists(scratch + "/here")) << sig;
+        ::kill(pid, sig);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig;
+        EXPECT_FALSE(exists(scratch)) << sig;
+    }
+}
+
+TEST(Scratch, TheNamesAreFilesOnly) {
+    testutil::startlayer();
+    const std::string& scratch = dos::host::scratchdir();
+    EXPECT_EQ(dos::mkdir("/tmp/here"), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eAccessDenied);
+    testutil::TempDir dir;
+    ASSERT_EQ(::mkdir((dir / "d").c_str(), 0755), 0);
+    EXPECT_EQ(dos::rename(dir / "d", "/tmp/shtmp1"), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eAccessDenied);
+    EXPECT_FALSE(exists(scratch + "/here"));
+    EXPECT_FALSE(exists(scratch + "/shtmp1"));
+    for (const char* name : {"/here", "/shtmp1"})
+        ::rmdir((scratch + name).c_str());
 }
 
 TEST(Environment, HostEntriesInOrderWithADosPath) {

@@ -81,9 +81,13 @@ struct ChildResult {
     bool killedby(int sig) const { return WIFSIGNALED(status) && WTERMSIG(status) == sig; }
 };
 
+// The exit code of a child whose body let an exception escape.
+constexpr int kEscaped = 97;
+
 // Runs body in a child without a controlling terminal: its standard input
 // reads input from a file, its standard output and error go to files. The
-// child ends with code 0 after body unless body ends it.
+// child ends with code 0 after body unless body ends it (kEscaped when it
+// throws).
 inline ChildResult runchild(const std::function<void()>& body, const std::string& input = "") {
     TempDir dir;
     writefile(dir / "in", input);
@@ -97,7 +101,13 @@ inline ChildResult runchild(const std::function<void()>& body, const std::string
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
-        body();
+        // Nothing may leave the child but by its end: an exception would run
+        // the rest of the test program in it.
+        try {
+            body();
+        } catch (...) {
+            ::_exit(kEscaped);
+        }
         ::_exit(0);
     }
     ChildResult r;

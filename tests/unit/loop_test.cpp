@@ -3,14 +3,18 @@
 // and that nested loops give the enclosing one its state back.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "core/builtins.h"
 #include "core/execute.h"
 #include "core/loop.h"
 #include "core/runline.h"
+#include "expand/env.h"
 #include "expand/history.h"
+#include "runtime/runtime.h"
 #include "shell_capture.h"
 
 namespace {
@@ -97,6 +101,35 @@ TEST_F(Loop, ANestedLoopHasItsOwnRingAndGivesTheOuterOneBack) {
     EXPECT_EQ(rings[4], rings[0]); // back in the outer ring after the nest
     EXPECT_EQ(rings[5], rings[0]); // c too
     EXPECT_EQ(shell::currenthistory(), nullptr);
+}
+
+struct Outer {};
+void outerhandler(int) {
+    throw Outer{};
+}
+
+// A Ctrl-C that DOS notices while sh reports an unknown option: sh says so,
+// keeps what it stored, and gives the caller's disposition back.
+TEST(Sh, AnInterruptWhileTakingTheArgumentsGives1) {
+    testutil::startlayer();
+    testutil::ShellDrive drive;
+    if (!shell::envready())
+        shell::envinit();
+    std::string words[] = {"sh", "a", "-q", "b"};
+    char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), nullptr};
+    rt::signal(outerhandler);
+    int result = 0;
+    std::string err = drive.captured(2, [&] {
+        std::raise(SIGINT);
+        result = shell::cmd::sh(4, argv);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(err, "interrupted\r\n");
+    EXPECT_EQ(shell::getenv("1"), "a");
+    EXPECT_EQ(shell::getenv("2"), std::nullopt);
+    EXPECT_EQ(rt::signal(rt::intrdefault()), outerhandler);
+    shell::putenv("1=");
+    testutil::startlayer();
 }
 
 } // namespace

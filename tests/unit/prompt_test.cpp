@@ -1,8 +1,9 @@
 // The prompt from PROMPT's escapes, on a scratch drive C:.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "expand/env.h"
 #include "expand/history.h"
@@ -64,14 +65,29 @@ TEST_F(Prompt, directoryInDosCase) {
     ASSERT_EQ(dos::chdir("c:/"), 0);
 }
 
+// The text with every digit written as '9' (std::regex trips GCC's
+// maybe-uninitialized warning in sanitized optimised builds).
+std::string shape(std::string text) {
+    for (char& c : text)
+        if (c >= '0' && c <= '9')
+            c = '9';
+    return text;
+}
+
 TEST_F(Prompt, timeAndDate) {
-    EXPECT_TRUE(
-        std::regex_match(prompt("$t"), std::regex("[ 12][0-9]:[0-5][0-9]:[0-5][0-9]\\.[0-9]{2}")))
-        << prompt("$t");
+    std::string time = prompt("$t");
+    std::string form = shape(time);
+    EXPECT_TRUE(form == " 9:99:99.99" || form == "99:99:99.99") << time;
+    EXPECT_NE(time[0], '0') << time; // the hour is padded with a blank
+
     std::string date = prompt("$d");
-    EXPECT_TRUE(std::regex_match(
-        date, std::regex("(Sun|Mon|Tue|Wed|Thu|Fri|Sat) [ 1][0-9]-[0-3][0-9]-(19|20|21)[0-9]{2}")))
+    ASSERT_EQ(date.size(), 14u) << date;
+    const std::string_view days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    EXPECT_NE(std::find(std::begin(days), std::end(days), date.substr(0, 3)), std::end(days))
         << date;
+    form = shape(date.substr(3));
+    EXPECT_TRUE(form == " 99-99-9999" || form == "  9-99-9999") << date;
+    EXPECT_NE(date[4], '0') << date; // the month is padded with a blank
 }
 
 TEST_F(Prompt, writtenRawToStandardError) {

@@ -264,6 +264,18 @@ TEST_F(Runtime, AHandlerThrowsThroughADosCallAndTheLayerGoesOn) {
     EXPECT_EQ(rt::fgetc(s.get()), 'b');
 }
 
+TEST_F(Runtime, AReadLeftByTheHandlerKeepsTheStreamPosition) {
+    writefile(dir / "f", "abc");
+    rt::StreamPtr s = rt::fopen(dir / "f", "r");
+    for (char c : std::string("abc"))
+        ASSERT_EQ(rt::fgetc(s.get()), c);
+    rt::signal(throwing);
+    std::raise(SIGINT);
+    EXPECT_THROW(rt::fgetc(s.get()), Interrupt);
+    EXPECT_EQ(rt::ftell(s.get()), 3);
+    EXPECT_EQ(rt::fgetc(s.get()), rt::kEof);
+}
+
 TEST_F(Runtime, ACtrlCWhileADestructorClosesAStreamWaitsForTheNextCall) {
     rt::signal(throwing);
     {
@@ -285,6 +297,20 @@ TEST_F(Runtime, TheDefaultDispositionEndsTheProgram) {
     });
     EXPECT_TRUE(r.killedby(SIGINT));
     EXPECT_EQ(r.out, "");
+}
+
+TEST_F(Runtime, ACtrlCAtExitDoesNotStopIt) {
+    const std::string path = dir / "held";
+    auto r = testutil::runchild([&] {
+        testutil::startlayer();
+        rt::signal(throwing);
+        rt::StreamPtr s = rt::fopen(path, "w");
+        rt::fputs("held\n", s.get());
+        std::raise(SIGINT);
+        rt::exit(3);
+    });
+    EXPECT_TRUE(r.exited(3));
+    EXPECT_EQ(readfile(path), "held\r\n");
 }
 
 TEST_F(Runtime, ExitFlushesAndClosesEveryStream) {

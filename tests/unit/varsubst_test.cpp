@@ -66,6 +66,8 @@ const Case cases[] = {
     {"echo \"a\\\"b\" c", "echo \"a\"b\" b\" c"},
     {"echo $SEMI", "echo a;b"},
     {"echo $SPACED", "echo x  y"},
+    {"echo $ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "echo long"}, // by 32 characters
+    {"echo $ABCDEFGHIJKLMNOPQRSTUVWXYZ01234", "echo "},
     {"echo \"abc", std::nullopt},
     {"echo 'abc", std::nullopt},
     {"", std::nullopt},
@@ -75,11 +77,13 @@ const Case cases[] = {
 class Varsubst : public testing::Test {
   protected:
     void SetUp() override {
-        for (const char* v : {"HOME=/u", "A=1", "B=2", "SEMI=a;b", "SPACED=x  y", "NOSUCH="})
+        for (const char* v : {"HOME=/u", "A=1", "B=2", "SEMI=a;b", "SPACED=x  y",
+                              "NOSUCH=", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345=long"})
             shell::putenv(v);
     }
     void TearDown() override {
-        for (const char* v : {"HOME=", "A=", "B=", "SEMI=", "SPACED="})
+        for (const char* v :
+             {"HOME=", "A=", "B=", "SEMI=", "SPACED=", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345="})
             shell::putenv(v);
     }
 };

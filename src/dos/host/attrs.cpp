@@ -128,6 +128,30 @@ int hostattr(const std::string& hostpath) {
     return static_cast<int>(statattr(hostpath, st));
 }
 
+int putattr(std::string_view path, unsigned attr) {
+    Resolved r;
+    if (resolve(path, Want::existing, r) != 0)
+        return -1;
+    struct stat st;
+    if (r.device != Device::none)
+        return fail(eAccessDenied);
+    if (stat(r.host.c_str(), &st) != 0)
+        return failerrno(errno);
+    bool dir = S_ISDIR(st.st_mode);
+    if ((attr & aVolume) || ((attr & aDirectory) && !dir))
+        return fail(eAccessDenied);
+    unsigned want = attr & kKept;
+    std::string blob = dosattrib(want | (dir ? unsigned{aDirectory} : 0u));
+    if (setxattr(r.host.c_str(), kXattr, blob.data(), blob.size(), 0) != 0) {
+        // Without extended attributes only what a host object shows by
+        // itself can be had: read-only through the write bits.
+        unsigned shown = defaultattr(r.host, dir);
+        if ((want & ~aReadOnly) != shown || (dir && (want & aReadOnly)))
+            return fail(eAccessDenied);
+    }
+    return dir ? 0 : setmode(r.host, st, want & aReadOnly);
+}
+
 } // namespace dos::host
 
 namespace dos {
@@ -144,27 +168,7 @@ int getattr(std::string_view path) {
 
 int setattr(std::string_view path, unsigned attr) {
     breakcheck();
-    host::Resolved r;
-    if (host::resolve(path, host::Want::existing, r) != 0)
-        return -1;
-    struct stat st;
-    if (r.device != host::Device::none)
-        return host::fail(eAccessDenied);
-    if (stat(r.host.c_str(), &st) != 0)
-        return host::failerrno(errno);
-    bool dir = S_ISDIR(st.st_mode);
-    if ((attr & aVolume) || ((attr & aDirectory) && !dir))
-        return host::fail(eAccessDenied);
-    unsigned want = attr & host::kKept;
-    std::string blob = host::dosattrib(want | (dir ? unsigned{aDirectory} : 0u));
-    if (setxattr(r.host.c_str(), host::kXattr, blob.data(), blob.size(), 0) != 0) {
-        // Without extended attributes only what a host object shows by
-        // itself can be had: read-only through the write bits.
-        unsigned shown = host::defaultattr(r.host, dir);
-        if ((want & ~aReadOnly) != shown || (dir && (want & aReadOnly)))
-            return host::fail(eAccessDenied);
-    }
-    return dir ? 0 : host::setmode(r.host, st, want & aReadOnly);
+    return host::putattr(path, attr);
 }
 
 } // namespace dos

@@ -16,6 +16,10 @@ std::string dosattrib(unsigned attr);
 // "0x22". Nothing for a blob none of them reads.
 std::optional<unsigned> readdosattrib(std::string_view blob);
 
+// 4301h without noticing Ctrl-C: for a call that has already made its
+// change (create) and must not leave by the hook after it.
+int putattr(std::string_view path, unsigned attr);
+
 // The attributes of a host object already stat(2)ed.
 unsigned statattr(const std::string& hostpath, const struct stat& st);
 

@@ -26,8 +26,9 @@ void onintr(int) {
     pending = 1;
 }
 
-// SIGTERM and SIGHUP end the shell without a chance to run terminate():
-// clean up what would outlive it, then die of the signal as the sender expects.
+// SIGTERM, SIGHUP and SIGPIPE (the reader of our output went away) end the
+// shell without a chance to run terminate(): clean up what would outlive
+// it, then die of the signal as the sender expects.
 void onfatal(int sig) {
     host::hostmodes();
     host::removescratch();
@@ -57,7 +58,7 @@ namespace host {
 
 void startbreak() {
     pending = 0;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
         if (!ignoredatstart(sig))
             install(sig, sig == SIGINT ? onintr : onfatal);
     }

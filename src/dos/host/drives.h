@@ -40,6 +40,10 @@ std::string hostjoin(std::string_view dir, std::string_view name);
 // host name, then the name cache's forms. Empty when there is none.
 std::string findcomponent(const std::string& hostdir, std::string_view written);
 
+// The host name of the scratch file a path names ("shtmp1", "shtmp2",
+// "here"), or empty when it names none.
+std::string scratchname(const DosPath& p);
+
 // Walks the first n parts as directories from the drive's root.
 struct Walk {
     std::string host;               // host path reached

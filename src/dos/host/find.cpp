@@ -194,7 +194,19 @@ void byhostname(const Walk& w, const std::string& part, std::vector<Candidate>& 
         items.push_back({dos, name});
 }
 
+// The scratch files are found where they are opened: in the private
+// directory, not in the host's /tmp.
+int scratchsearch(const std::string& name, unsigned attr) {
+    const std::string& dir = scratchdir();
+    struct stat st;
+    if (dir.empty() || ::lstat(hostjoin(dir, name).c_str(), &st) != 0)
+        return fail(eNoMoreFiles);
+    return start(dir, {{upper(name), name}}, attr);
+}
+
 int search(const DosPath& p, unsigned attr) {
+    if (std::string name = scratchname(p); !name.empty())
+        return scratchsearch(name, attr);
     Walk w;
     if (int e = walkdirs(p, p.parts.size() - 1, w))
         return fail(e);

@@ -103,7 +103,8 @@ int rename(std::string_view from, std::string_view to) {
         return host::fail(eNotSameDevice);
     if (host::resolve(to, host::Want::create, dst) != 0)
         return -1;
-    if (src.device != host::Device::none || dst.device != host::Device::none || src.name.empty())
+    if (src.device != host::Device::none || dst.device != host::Device::none || src.name.empty() ||
+        (dst.scratch && host::isdirectory(src.host)))
         return host::fail(eAccessDenied);
     if (dst.exists) {
         // Only a new spelling of the same name may replace itself.
@@ -129,7 +130,8 @@ int mkdir(std::string_view path) {
     host::Resolved r;
     if (host::resolve(path, host::Want::create, r) != 0)
         return -1;
-    if (r.device != host::Device::none || r.exists)
+    // The scratch names are files: a directory there would outlive the shell.
+    if (r.device != host::Device::none || r.exists || r.scratch)
         return host::fail(eAccessDenied);
     if (::mkdir(r.host.c_str(), 0777) != 0)
         return host::failerrno(errno);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "dos/host/attrs.h"
 #include "dos/host/host.h"
 #include "dos/host/io.h"
 
@@ -132,21 +133,33 @@ ObjectPtr inherited(int fd) {
 }
 
 // Serves a read from the bytes read ahead, refilling them for small reads.
+// A file read comes back short only at the end of the file, as in DOS.
 long bufferedread(OpenObject& o, char* buf, std::size_t n) {
-    if (o.used == o.ahead.size()) {
-        if (n >= kReadAhead)
-            return host::hostread(o.fd, buf, n);
-        o.ahead.resize(kReadAhead);
-        o.used = 0;
-        long got = host::hostread(o.fd, o.ahead.data(), kReadAhead);
-        o.ahead.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-        if (got <= 0)
-            return got;
+    std::size_t done = 0;
+    while (done < n) {
+        if (o.used == o.ahead.size()) {
+            if (n - done >= kReadAhead) {
+                long got = host::hostread(o.fd, buf + done, n - done);
+                if (got < 0 && done == 0)
+                    return got;
+                return static_cast<long>(done) + std::max(got, 0L);
+            }
+            // All taken while the host reads: a hook that throws there
+            // leaves nothing to hand out or to give back.
+            o.ahead.resize(kReadAhead);
+            o.used = o.ahead.size();
+            long got = host::hostread(o.fd, o.ahead.data(), o.ahead.size());
+            o.ahead.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+            o.used = 0;
+            if (got <= 0)
+                return done > 0 ? static_cast<long>(done) : got;
+        }
+        std::size_t take = std::min(n - done, o.ahead.size() - o.used);
+        std::copy_n(o.ahead.data() + o.used, take, buf + done);
+        o.used += take;
+        done += take;
     }
-    std::size_t take = std::min(n, o.ahead.size() - o.used);
-    std::copy_n(o.ahead.data() + o.used, take, buf);
-    o.used += take;
-    return static_cast<long>(take);
+    return static_cast<long>(done);
 }
 
 long fileread(OpenObject& o, void* buf, std::size_t n) {
@@ -237,7 +250,7 @@ long hostwrite(int fd, const void* buf, std::size_t n) {
             done += static_cast<std::size_t>(put);
         } else if (put < 0 && errno == EINTR) {
             breakcheck();
-        } else if (done > 0 || put == 0) {
+        } else if (done > 0 || put == 0 || errno == ENOSPC || errno == EDQUOT || errno == EFBIG) {
             break; // a short write: the disk is full
         } else {
             return failerrno(errno);
@@ -278,7 +291,7 @@ int create(std::string_view path, unsigned attr) {
         host::touched(r.parent);
     // The handle stays writable whatever attributes the new file gets.
     if ((attr & (aReadOnly | aHidden | aSystem)) != 0)
-        dos::setattr(path, attr & (aReadOnly | aHidden | aSystem | aArchive));
+        host::putattr(path, attr & (aReadOnly | aHidden | aSystem | aArchive));
     return h;
 }
 

@@ -20,7 +20,7 @@ int highfd(int fd);
 
 // ---- ctrlc.cpp -------------------------------------------------------------------
 
-// Installs the SIGINT flag handler and the SIGTERM/SIGHUP clean-up.
+// Installs the SIGINT flag handler and the SIGTERM/SIGHUP/SIGPIPE clean-up.
 void startbreak();
 // Drops a pending Ctrl-C: the shell ignores the ones typed while a child runs.
 void clearbreak();

@@ -123,7 +123,8 @@ void parsedrives(std::string_view spec) {
 // path; C: at its root when no drive holds it.
 void choosecurrent() {
     current = kDriveC;
-    std::unique_ptr<char, decltype(&std::free)> cwd(get_current_dir_name(), &std::free);
+    // The physical path, as the roots are: $PWD may spell it through links.
+    std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
     std::vector<std::string> rest;
     int d = cwd ? drivefor(cwd.get(), rest) : -1;
     if (d >= 0) {
@@ -158,11 +159,20 @@ bool alldots(std::string_view part) {
 constexpr std::string_view kPlainChars =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.";
 
+// A part as the scratch names compare it: DOS ignores a trailing dot.
+std::string scratchform(std::string_view part) {
+    std::string name = lower(part);
+    if (!name.empty() && name.back() == '.')
+        name.pop_back();
+    return name;
+}
+
 // Before start-up there is no scratch directory, and the names are plain.
-bool isscratch(const DosPath& p) {
-    if (!scratchon() || p.parts.size() != 2 || p.trailing || p.step || lower(p.parts[0]) != "tmp")
+bool scratchpath(const DosPath& p) {
+    if (!scratchon() || p.parts.size() != 2 || p.trailing || p.step ||
+        scratchform(p.parts[0]) != "tmp")
         return false;
-    std::string name = lower(p.parts[1]);
+    std::string name = scratchform(p.parts[1]);
     for (std::string_view s : kScratchNames)
         if (name == s)
             return true;
@@ -202,7 +212,7 @@ int resolvescratch(const DosPath& p, Resolved& out) {
         return fail(ePathNotFound);
     out.scratch = true;
     out.parent = scratchdir();
-    out.name = lower(p.parts[1]);
+    out.name = scratchform(p.parts[1]);
     out.host = hostjoin(out.parent, out.name);
     out.exists = exists(out.host);
     return 0;
@@ -255,6 +265,10 @@ int takedrive(std::string_view& text, int& drive) {
 }
 
 } // namespace
+
+std::string scratchname(const DosPath& p) {
+    return scratchpath(p) ? scratchform(p.parts[1]) : std::string();
+}
 
 // ---- canonical form ----------------------------------------------------------------
 
@@ -406,7 +420,7 @@ int resolve(std::string_view path, Want want, Resolved& out) {
     bool written = !p.step && !p.parts.empty();
     if (written && !p.trailing && devicename(p.parts.back()))
         return resolvedevice(p, path.find_first_of("/\\") == std::string_view::npos, out);
-    if (isscratch(p))
+    if (scratchpath(p))
         return resolvescratch(p, out);
     if (p.step || p.parts.empty())
         return resolvestep(p, out);

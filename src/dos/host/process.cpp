@@ -38,6 +38,9 @@ void makescratch() {
         if (::mkdtemp(templ.data())) { // mkdtemp makes it 0700
             scratch.dir = templ;
             scratch.owner = ::getpid();
+            // However the program ends, the directory goes with it.
+            static const bool registered = std::atexit(host::removescratch) == 0;
+            (void)registered;
             return;
         }
     }

@@ -68,6 +68,12 @@ echo *
 --- stdout
 . ..
 
+=== the root holds no . and .. (only the shell's own TMP)
+--- stdin
+echo *
+--- stdout
+TMP
+
 === hidden files are not matched
 --- cwd: d
 --- file: d/.hidden

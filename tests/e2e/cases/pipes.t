@@ -84,3 +84,25 @@ echo x= $x
 --- stdout
 x= a
 --- expect-file: out
+
+=== the pipe files answer to any spelling and stay private to the shell
+--- stdin
+echo hi | echo x; read a < \\TMP\\SHTMP1; read b < c:/Tmp/ShTmp1
+echo $a $b
+--- stdout
+x
+hi hi
+--- expect-nofile: tmp/shtmp1
+
+=== with NOCLOBBER a stage may not write a pipe file the line already wrote
+--- file: hcat
+#!/bin/sh
+cat
+--- mode: hcat 755
+--- stdin
+set NOCLOBBER=1
+echo one | hcat | hcat | hcat
+--- stdout
+one
+--- stderr
+redirect : /tmp/shtmp1 exists

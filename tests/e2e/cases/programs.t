@@ -212,3 +212,38 @@ out a
 --- expect-file-raw: both
 out b
 err b
+
+=== a .exe of the current directory comes before a .com along PATH
+--- file: frob.exe
+#!/bin/sh
+echo here exe
+--- file: bin/frob.com
+#!/bin/sh
+echo bin com
+--- mode: frob.exe 755
+--- mode: bin/frob.com 755
+--- stdin
+set PATH=c:/bin
+frob
+--- stdout
+here exe\n\
+
+=== a word with its own extension is tried as named, then with .exe
+--- file: frob.exe
+#!/bin/sh
+echo frob exe
+--- mode: frob.exe 755
+--- stdin
+frob.bat
+--- stdout
+frob exe\n\
+
+=== a dot in a directory part: no .com, and the second try cuts at that dot
+--- file: ..exe
+#!/bin/sh
+echo dotdot exe
+--- mode: ..exe 755
+--- stdin
+..\\tools\\frob
+--- stdout
+dotdot exe\n\
