@@ -207,10 +207,10 @@ TEST_F(Paths, CurrentDirectoryPerDrive) {
 TEST_F(Paths, StartsOnTheDriveHoldingTheHostDirectory) {
     folder("d");
     folder("d/Inner");
-    std::string spec = "C:" + dir.path() + ";D:" + dir.path() + "/d/";
+    std::string mounts = "C:" + dir.path() + ";D:" + dir.path() + "/d/";
     std::string saved(4096, '\0');
     ASSERT_NE(::getcwd(saved.data(), saved.size()), nullptr);
-    ASSERT_EQ(::setenv("DOSDRIVES", spec.c_str(), 1), 0);
+    ASSERT_EQ(::setenv("DOSDRIVES", mounts.c_str(), 1), 0);
     ASSERT_EQ(::chdir(host("d/Inner").c_str()), 0);
     dos::host::startdrives();
     int drive = dos::getdrive();
@@ -228,12 +228,12 @@ TEST_F(Paths, TheHostDirectoryThroughALinkIsFoundOnItsDrive) {
     folder("d");
     folder("d/Inner");
     ASSERT_EQ(::symlink(host("d").c_str(), host("link").c_str()), 0);
-    std::string spec = "C:" + dir.path() + ";D:" + host("link");
+    std::string mounts = "C:" + dir.path() + ";D:" + host("link");
     std::string saved(4096, '\0');
     ASSERT_NE(::getcwd(saved.data(), saved.size()), nullptr);
     const char* pwd = std::getenv("PWD");
     std::string savedpwd = pwd ? pwd : "";
-    ASSERT_EQ(::setenv("DOSDRIVES", spec.c_str(), 1), 0);
+    ASSERT_EQ(::setenv("DOSDRIVES", mounts.c_str(), 1), 0);
     ASSERT_EQ(::chdir(host("link/Inner").c_str()), 0);
     ::setenv("PWD", host("link/Inner").c_str(), 1); // as a shell that followed the link sets it
     dos::host::startdrives();

@@ -44,7 +44,7 @@ int resolve(std::string_view path, Want want, Resolved& out);
 void startdrives();
 // The same from a DOSDRIVES-like text instead of the environment, with the
 // name cache emptied: lets tests mount a scratch tree as a drive.
-void mountdrives(std::string_view spec);
+void mountdrives(std::string_view mounts);
 // The host path of the current drive's current directory: where programs
 // start.
 std::string hostcwd();

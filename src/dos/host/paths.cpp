@@ -105,13 +105,13 @@ int drivefor(std::string_view path, std::vector<std::string>& rest) {
 }
 
 // C: is the host's root unless the text moves it.
-void parsedrives(std::string_view spec) {
+void parsedrives(std::string_view mounts) {
     drives = {};
     drives[kDriveC] = {true, "/", {}};
     std::size_t i = 0;
-    while (i <= spec.size()) {
-        std::size_t j = std::min(spec.find(';', i), spec.size());
-        std::string_view entry = spec.substr(i, j - i);
+    while (i <= mounts.size()) {
+        std::size_t j = std::min(mounts.find(';', i), mounts.size());
+        std::string_view entry = mounts.substr(i, j - i);
         char letter = entry.empty() ? 0 : upper(entry.substr(0, 1))[0];
         if (entry.size() > 2 && entry[1] == ':' && letter >= 'A' && letter <= 'Z')
             drives[letter - 'A'] = {true, cleanroot(entry.substr(2)), {}};
@@ -133,8 +133,8 @@ void choosecurrent() {
     }
 }
 
-void mount(std::string_view spec) {
-    parsedrives(spec);
+void mount(std::string_view mounts) {
+    parsedrives(mounts);
     choosecurrent();
     started = true;
 }
@@ -315,13 +315,13 @@ int canonical(std::string_view text, bool wild, DosPath& out) {
 // ---- drives --------------------------------------------------------------------------
 
 void startdrives() {
-    const char* spec = std::getenv("DOSDRIVES");
-    mount(spec ? spec : "");
+    const char* mounts = std::getenv("DOSDRIVES");
+    mount(mounts ? mounts : "");
 }
 
-void mountdrives(std::string_view spec) {
+void mountdrives(std::string_view mounts) {
     forgetdirs();
-    mount(spec);
+    mount(mounts);
 }
 
 bool mounted(int drive) {
