@@ -73,7 +73,16 @@ bool globskipped(std::string_view text) {
     return noglob && *noglob == "1";
 }
 
+// A line that no expansion would change: plain words, nothing for history,
+// variables or wildcards, no alias for its first word. It skips the stages.
+bool untouched(const std::string& line) {
+    return line.find_first_of("!$\"*?") == std::string::npos && plainline(line) &&
+           !aliasof(nthword(line, 0).text);
+}
+
 std::optional<std::string> expand(const std::string& line) {
+    if (untouched(line))
+        return line;
     auto text = aliasexpand(line);
     if (text)
         text = histexpand(*text);

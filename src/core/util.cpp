@@ -87,6 +87,22 @@ Word WordScanner::next() {
     return w;
 }
 
+bool plainline(std::string_view s) {
+    for (std::size_t i = 0;;) {
+        if (i >= s.size() || iswhite(static_cast<unsigned char>(s[i])))
+            return false; // no word where one must begin
+        Word w = copyword(s, i);
+        std::size_t end = skipword(s, i);
+        if (w.kind != WordKind::word || end != i + w.text.size())
+            return false; // an unclosed word, or one the skip rule cuts elsewhere
+        if (end == s.size())
+            return true;
+        if (s[end] != ' ')
+            return false;
+        i = end + 1;
+    }
+}
+
 void unclosedquote() {
     rt::eprintf("No closing quotes on command line\n");
 }

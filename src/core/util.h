@@ -67,6 +67,10 @@ bool forwords(std::string_view line, Each each) {
     }
 }
 
+// Whether the words of s, joined by single blanks, give s itself: what every
+// expansion stage leaves alone when it has nothing else to do.
+bool plainline(std::string_view s);
+
 // The number of the last word of s (count minus one); -1 without words.
 int wordcount(std::string_view s);
 

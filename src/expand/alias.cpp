@@ -30,12 +30,18 @@ int setwith(int argc, char** argv, std::string& text) {
 
 } // namespace
 
+std::optional<std::string_view> aliasof(std::string_view word) {
+    if (word.empty() || word.front() == '\'' || word.front() == '"')
+        return std::nullopt;
+    return getenv(key(word));
+}
+
 std::optional<std::string> aliasexpand(std::string_view line) {
     std::optional<std::string> result;
     bool whole = forwords(line, [&](std::string_view word, bool first) {
         std::optional<std::string_view> value;
-        if (first && word.front() != '\'' && word.front() != '"')
-            value = getenv(key(word));
+        if (first)
+            value = aliasof(word);
         addword(result, value ? *value : word, true);
         return true;
     });

@@ -11,4 +11,8 @@ namespace shell {
 // quote.
 std::optional<std::string> aliasexpand(std::string_view line);
 
+// The alias a first word would be replaced by, or none (quoted words have
+// none).
+std::optional<std::string_view> aliasof(std::string_view word);
+
 } // namespace shell
