@@ -4,8 +4,8 @@
 #include "core/execute.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "core/builtins.h"
 #include "core/loop.h"
@@ -21,7 +21,7 @@ namespace shell {
 namespace {
 
 // A handler gets at most this many words, its own name included.
-constexpr std::size_t kMaxArgs = 255;
+constexpr int kMaxArgs = 255;
 
 std::int16_t status = 0;
 
@@ -137,7 +137,8 @@ std::optional<std::size_t> findbuiltin(std::string_view word) {
 }
 
 int callbuiltin(std::string& text, BuiltinHandler handler) {
-    std::vector<char*> argv;
+    std::array<char*, kMaxArgs + 1> argv; // the words and the null entry
+    int argc = 0;
     std::size_t i = 0, n = text.size();
     auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
     for (;;) {
@@ -159,14 +160,13 @@ int callbuiltin(std::string& text, BuiltinHandler handler) {
             if (i < n)
                 text[i++] = '\0';
         }
-        argv.push_back(text.data() + begin);
-        if (argv.size() > kMaxArgs) {
+        if (argc == kMaxArgs) {
             writes(2, "Too many args.");
             dos::terminate(200);
         }
+        argv[argc++] = text.data() + begin;
     }
-    int argc = static_cast<int>(argv.size());
-    argv.push_back(nullptr);
+    argv[argc] = nullptr;
     return handler(argc, argv.data());
 }
 

@@ -167,6 +167,10 @@ long fileread(OpenObject& o, void* buf, std::size_t n) {
         return host::fail(eAccessDenied);
     if (!o.seekable)
         return host::hostread(o.fd, buf, n);
+    if (n == 1 && o.used < o.ahead.size()) { // a script, read a byte at a time
+        *static_cast<char*>(buf) = o.ahead[o.used++];
+        return 1;
+    }
     return bufferedread(o, static_cast<char*>(buf), n);
 }
 

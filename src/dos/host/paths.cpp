@@ -398,10 +398,11 @@ bool baredevice(std::string_view path, Resolved& out) {
     std::string_view name = path;
     if (!name.empty() && name.back() == ':')
         name.remove_suffix(1);
-    if (name.empty() || name.find_first_not_of(kPlainChars) != std::string_view::npos ||
+    if (name.substr(0, name.find('.')).size() != 3 || // every device name has three letters
+        name.find_first_not_of(kPlainChars) != std::string_view::npos ||
         std::count(name.begin(), name.end(), '.') > 1 || !devicename(name))
         return false;
-    std::string base = upper(name.substr(0, name.find('.')));
+    std::string base = upper(name.substr(0, 3));
     out.device = base == "CON" ? Device::con : Device::nul;
     out.drive = currentdrive();
     out.name = base;
