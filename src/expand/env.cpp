@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/util.h"
@@ -57,18 +58,37 @@ struct Slot {
 constexpr std::uint16_t kNoName = 0xFFFF;
 std::vector<Slot> slots;
 
+// The first slot of each name, so that a lookup does not walk the entries;
+// whether the name stands more than once; whether any entry has no '='.
+struct Named {
+    std::uint16_t slot;
+    bool repeated;
+};
+std::unordered_map<std::string_view, Named> names;
+bool malformed = false;
+
 std::string_view entryof(const Slot& slot) {
     return std::string_view(block.data() + slot.offset, slot.length);
 }
 
 void reindex() {
     slots.clear();
+    names.clear();
+    malformed = false;
     Entries entries(block.data(), block.size());
     for (std::string_view entry; entries.next(entry);) {
         std::size_t eq = entry.find('=');
         slots.push_back({static_cast<std::uint16_t>(entry.data() - block.data()),
                          static_cast<std::uint16_t>(entry.size()),
                          eq == std::string_view::npos ? kNoName : static_cast<std::uint16_t>(eq)});
+        if (eq == std::string_view::npos) {
+            malformed = true;
+            continue;
+        }
+        auto slot = static_cast<std::uint16_t>(slots.size() - 1);
+        auto [it, fresh] = names.try_emplace(entry.substr(0, eq), Named{slot, false});
+        if (!fresh)
+            it->second.repeated = true;
     }
 }
 
@@ -76,20 +96,15 @@ void reindex() {
 // no other byte, so it is written in place: the result is what the staged
 // rebuild gives, without it. False when the general path must decide.
 bool replaceinplace(std::string_view name, std::string_view text) {
-    const Slot* match = nullptr;
-    for (const Slot& slot : slots) {
-        if (slot.namelength == kNoName)
-            return false; // the rebuild reports it
-        if (slot.namelength == name.size() &&
-            std::memcmp(block.data() + slot.offset, name.data(), name.size()) == 0) {
-            if (match)
-                return false;
-            match = &slot;
-        }
-    }
-    if (!match || match->length != text.size())
+    if (malformed)
+        return false; // the rebuild reports it
+    auto it = names.find(name);
+    if (it == names.end() || it->second.repeated)
         return false;
-    std::memcpy(block.data() + match->offset, text.data(), text.size());
+    const Slot& match = slots[it->second.slot];
+    if (match.length != text.size())
+        return false;
+    std::memcpy(block.data() + match.offset, text.data(), text.size());
     return true;
 }
 
@@ -154,11 +169,14 @@ bool envready() {
 
 std::optional<std::string_view> getenv(std::string_view name) {
     std::string_view key = name.substr(0, std::min(name.size(), kKeyMax));
-    // A key without '=' can only match an entry whose name is the key.
-    bool plain = key.find('=') == std::string_view::npos;
+    // A key without '=' can only match the first entry whose name it is.
+    if (key.find('=') == std::string_view::npos) {
+        auto it = names.find(key);
+        if (it == names.end())
+            return std::nullopt;
+        return entryof(slots[it->second.slot]).substr(key.size() + 1);
+    }
     for (const Slot& slot : slots) {
-        if (plain && slot.namelength != key.size())
-            continue;
         std::string_view entry = entryof(slot);
         if (entry.size() > key.size() && entry[key.size()] == '=' &&
             std::memcmp(entry.data(), key.data(), key.size()) == 0)
