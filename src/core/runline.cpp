@@ -3,6 +3,7 @@
 // files that the stages on either side of a '|' write and read in turn.
 #include "core/runline.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -76,7 +77,8 @@ bool globskipped(std::string_view text) {
 // A line that no expansion would change: plain words, nothing for history,
 // variables or wildcards, no alias for its first word. It skips the stages.
 bool untouched(const std::string& line) {
-    return line.find_first_of("!$\"*?") == std::string::npos && plainline(line) &&
+    auto acted = [](char c) { return c == '!' || c == '$' || c == '"' || c == '*' || c == '?'; };
+    return std::none_of(line.begin(), line.end(), acted) && plainline(line) &&
            !aliasof(nthword(line, 0).text);
 }
 
