@@ -6,24 +6,21 @@ types and waits for output step by step. See tests/e2e/README.md for the
 case format.
 """
 
-import argparse
-import concurrent.futures
 import fcntl
 import os
 import select
-import shutil
 import signal
 import struct
 import subprocess
 import sys
-import tempfile
 import termios
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 import casefile  # noqa: E402
-from run import build_env, prepare  # noqa: E402
+import sandbox  # noqa: E402
+from sandbox import Sandbox  # noqa: E402
 
 WAIT = 10.0
 QUIET = 0.5
@@ -118,70 +115,31 @@ def run_steps(term, case):
 def run_case(shell, case):
     if not case.steps:
         return ["no steps (after a multi-line section, steps need '--- steps')"]
-    root = tempfile.mkdtemp(prefix="pty-")
     term = None
-    try:
-        drives = {"C": os.path.join(root, "c")}
-        for letter in case.drives:
-            drives[letter] = os.path.join(root, letter.lower())
-        for path in drives.values():
-            os.makedirs(path)
-        tmpdir = os.path.join(root, "tmp")
-        os.makedirs(tmpdir)
-        prepare(case, drives)
-        env = build_env(case, drives, tmpdir)
-        env.setdefault("TERM", "dumb")
-        cwd = os.path.join(drives["C"], case.cwd) if case.cwd else drives["C"]
-        term = Terminal([shell] + case.args, env, cwd)
-        problems = run_steps(term, case)
-        code = term.finish(send_eof=not problems)
-        if code is None:
-            problems.append("the shell did not end")
-        elif not problems and code != case.status:
-            problems.append(f"exit code {code}, want {case.status}")
-        if problems:
-            problems.append(f"whole output: {term.seen!r}")
-        return problems
-    finally:
-        if term:
-            term.close()
-        shutil.rmtree(root, ignore_errors=True)
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--shell", required=True)
-    parser.add_argument("-k", default="")
-    parser.add_argument("-j", type=int, default=min(8, os.cpu_count() or 2))
-    parser.add_argument("paths", nargs="+")
-    opts = parser.parse_args()
-    signal.signal(signal.SIGINT, signal.SIG_DFL)
-
-    cases = [c for c in casefile.load_all(opts.paths) if opts.k in c.name]
-    passed = failed = skipped = 0
-    with concurrent.futures.ThreadPoolExecutor(max_workers=opts.j) as pool:
-        futures = {}
-        for case in cases:
-            if case.skip:
-                skipped += 1
-                continue
-            futures[pool.submit(run_case, opts.shell, case)] = case
-        for future in concurrent.futures.as_completed(futures):
-            case = futures[future]
-            try:
-                problems = future.result()
-            except Exception as exc:
-                problems = [f"runner error: {exc!r}"]
+    with Sandbox(case, "pty-") as box:
+        try:
+            box.env.setdefault("TERM", "dumb")
+            term = Terminal([shell] + case.args, box.env, box.cwd)
+            problems = run_steps(term, case)
+            code = term.finish(send_eof=not problems)
+            if code is None:
+                problems.append("the shell did not end")
+            elif not problems and code != case.status:
+                problems.append(f"exit code {code}, want {case.status}")
             if problems:
-                failed += 1
-                print(f"FAIL {case.where}: {case.name}")
-                for p in problems:
-                    print("    " + p.replace("\n", "\n    "))
-            else:
-                passed += 1
-    print(f"pty: {passed} passed, {failed} failed, {skipped} skipped")
-    return 1 if failed or not passed else 0
+                problems.append(f"whole output: {term.seen!r}")
+            return problems
+        finally:
+            if term:
+                term.close()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(
+        sandbox.main(
+            "pty",
+            run_case,
+            min(8, os.cpu_count() or 2),
+            setup=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL),
+        )
+    )

@@ -1,0 +1,100 @@
+"""What both case runners share: the temporary drives a case runs on, and
+running the cases of some files in parallel with a summary line."""
+
+import argparse
+import concurrent.futures
+import os
+import shutil
+import tempfile
+
+import casefile
+
+
+class Sandbox:
+    """Fresh temporary directories for one case: drive C (and any other the
+    case asks for), a private TMPDIR, the case's files, its environment."""
+
+    def __init__(self, case, prefix):
+        self.root = tempfile.mkdtemp(prefix=prefix)
+        self.drives = {"C": os.path.join(self.root, "c")}
+        for letter in case.drives:
+            self.drives[letter] = os.path.join(self.root, letter.lower())
+        for path in self.drives.values():
+            os.makedirs(path)
+        self.tmpdir = os.path.join(self.root, "tmp")
+        os.makedirs(self.tmpdir)
+        self._prepare(case)
+        self.env = self._environment(case)
+        c = self.drives["C"]
+        self.cwd = os.path.join(c, case.cwd) if case.cwd else c
+
+    def _prepare(self, case):
+        for path in case.mkdirs:
+            os.makedirs(self.host(path), exist_ok=True)
+        for path, data in case.files:
+            full = self.host(path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "wb") as f:
+                f.write(data)
+        for path, mode in case.modes:
+            os.chmod(self.host(path), mode)
+
+    def _environment(self, case):
+        env = {
+            "DOSDRIVES": ";".join(f"{d}:{p}" for d, p in self.drives.items()),
+            "TMPDIR": self.tmpdir,
+        }
+        for item in case.env:
+            name, _, value = item.partition("=")
+            env[name] = casefile.expand_places(value, self.drives, self.tmpdir)
+        return env
+
+    def host(self, path):
+        return casefile.host_path(path, self.drives)
+
+    def expected(self, section):
+        return casefile.expected(section, self.drives, self.tmpdir)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def main(label, run_case, jobs, setup=None):
+    """Parses the runner's arguments, runs every selected case with
+    run_case(shell, case) -> list of problems, prints the summary."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--shell", required=True)
+    parser.add_argument("-k", default="", help="only cases whose name holds this")
+    parser.add_argument("-j", type=int, default=jobs)
+    parser.add_argument("paths", nargs="+", help="case files or directories")
+    opts = parser.parse_args()
+    if setup:
+        setup()
+
+    cases = [c for c in casefile.load_all(opts.paths) if opts.k in c.name]
+    passed = failed = skipped = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=opts.j) as pool:
+        futures = {}
+        for case in cases:
+            if case.skip:
+                skipped += 1
+                continue
+            futures[pool.submit(run_case, os.path.abspath(opts.shell), case)] = case
+        for future in concurrent.futures.as_completed(futures):
+            case = futures[future]
+            try:
+                problems = future.result()
+            except Exception as exc:  # a broken case file or a runner fault
+                problems = [f"runner error: {exc!r}"]
+            if problems:
+                failed += 1
+                print(f"FAIL {case.where}: {case.name}")
+                for p in problems:
+                    print("    " + p.replace("\n", "\n    "))
+            else:
+                passed += 1
+    print(f"{label}: {passed} passed, {failed} failed, {skipped} skipped")
+    return 1 if failed or not passed else 0
