@@ -47,11 +47,6 @@ struct Unredirect {
     ~Unredirect() { unredirect(); }
 };
 
-bool isconsole(int handle) {
-    int info = dos::devinfo(handle);
-    return info >= 0 && (info & dos::diDevice) && (info & (dos::diConsoleIn | dos::diConsoleOut));
-}
-
 void setstatus(int value) {
     status = static_cast<std::int16_t>(value);
 }

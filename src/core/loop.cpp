@@ -29,11 +29,6 @@ HistoryRing* ring = nullptr;
 
 constexpr std::string_view kStartScript = "shell.rc";
 
-bool isconsole(int handle) {
-    int info = dos::devinfo(handle);
-    return info >= 0 && (info & dos::diDevice) && (info & (dos::diConsoleIn | dos::diConsoleOut));
-}
-
 // What an exhausted heap does inside a loop: the report xmalloc gives, then
 // the exit command's switch character.
 void outofmemory() {

@@ -11,6 +11,13 @@
 
 namespace shell {
 
+// ---- Handles -------------------------------------------------------------------
+
+bool isconsole(int handle) {
+    int info = dos::devinfo(handle);
+    return info >= 0 && (info & dos::diDevice) && (info & (dos::diConsoleIn | dos::diConsoleOut));
+}
+
 // ---- Words -------------------------------------------------------------------------
 
 namespace {

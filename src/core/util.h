@@ -96,6 +96,10 @@ void rawputc(int c);
 // Formatted, every character through rawputc.
 void rawprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Whether a handle is the console: a device with its console-input or
+// console-output bit (DOS 4400h).
+bool isconsole(int handle);
+
 // ---- The standard handles around a command ---------------------------------------
 
 // Duplicates of handles 0, 1 and 2 taken by savestd. Restored and emptied by
