@@ -14,8 +14,13 @@
 namespace {
 
 std::vector<std::vector<std::string>> readtsv(const std::string& name) {
-    std::ifstream in(std::string(SHELL_ORACLE_DIR) + "/" + name);
+    std::string path = std::string(SHELL_ORACLE_DIR) + "/" + name;
+    std::ifstream in(path);
     std::vector<std::vector<std::string>> rows;
+    if (!in) {
+        ADD_FAILURE() << "the recorded searches are missing: looked for " << path;
+        return rows;
+    }
     std::string line;
     std::getline(in, line); // column names
     while (std::getline(in, line)) {
