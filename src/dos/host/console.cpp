@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
 
 #include "dos/host/host.h"
 #include "dos/host/io.h"
+#include "dos/host/lineedit.h"
 
 namespace dos::host {
 namespace {
@@ -31,6 +33,7 @@ struct Console {
     // hands it out: the line end as CR LF.
     std::string line;
     std::size_t linepos = 0;
+    std::unique_ptr<LineEditor> editor; // when the terminal can show edits
 };
 
 Console con;
@@ -45,13 +48,20 @@ int duphigh(int fd) {
     return ::fcntl(fd, F_DUPFD_CLOEXEC, kFirstHostFd);
 }
 
+bool editline();
+
 // Reads the next line from the terminal into con.line; false at its end.
 bool readline() {
-    char buf[kTtyLine];
-    long got = hostread(con.tty, buf, sizeof buf);
-    if (got <= 0)
-        return false;
-    con.line.assign(buf, static_cast<std::size_t>(got));
+    if (con.editor) {
+        if (!editline())
+            return false;
+    } else {
+        char buf[kTtyLine];
+        long got = hostread(con.tty, buf, sizeof buf);
+        if (got <= 0)
+            return false;
+        con.line.assign(buf, static_cast<std::size_t>(got));
+    }
     con.linepos = 0;
     // A line that begins with Ctrl-Z is the end of input, as DOS's CON gives it.
     if (con.line[0] == kCtrlZ) {
@@ -83,6 +93,12 @@ class RawMode {
     RawMode& operator=(const RawMode&) = delete;
 };
 
+// The line editor works on the terminal in raw mode.
+bool editline() {
+    RawMode raw;
+    return con.editor->readline(con.line);
+}
+
 } // namespace
 
 void startconsole() {
@@ -97,6 +113,7 @@ void startconsole() {
     con.havemodes = false;
     con.line.clear();
     con.linepos = 0;
+    con.editor.reset();
 
     con.out = duphigh(1);
     con.err = duphigh(2);
@@ -115,6 +132,7 @@ void startconsole() {
         con.shell.c_cc[VDSUSP] = _POSIX_VDISABLE;
 #endif
         shellmodes();
+        con.editor = LineEditor::open(con.tty);
     }
 }
 
@@ -137,6 +155,8 @@ long conwrite(int handle, const void* buf, std::size_t n) {
     int fd = con.tty >= 0 ? con.tty : handle == 2 ? con.err : con.out;
     if (fd < 0)
         return static_cast<long>(n); // nowhere to show it: the text is dropped
+    if (con.editor && fd == con.tty)
+        con.editor->wrote(buf, n);
     return hostwrite(fd, buf, n);
 }
 
@@ -158,6 +178,8 @@ int conkey() {
 }
 
 int conchildfd(int handle) {
+    if (con.editor)
+        con.editor->forget();
     if (con.tty >= 0)
         return con.tty;
     return handle == 0 ? nullfd() : handle == 2 ? con.err : con.out;
