@@ -158,7 +158,7 @@ def finish(case, header, lines):
 ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "status",
             "expect-nofile", "skip"}
 
-STEP = re.compile(r"^(>raw|>|<!|<|sleep) ?(.*)$")
+STEP = re.compile(r"^(>raw|>keys|>|<!|<|sleep) ?(.*)$")
 
 
 def load(path):

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Drives the shell on a pseudo-terminal: prompt, history, paging, Ctrl-C.
+"""Drives the shell on a pseudo-terminal: prompt, history, paging, Ctrl-C,
+line editing.
 
 Each case runs the shell with a fresh pty as its controlling terminal, then
 types and waits for output step by step. See tests/e2e/README.md for the
-case format.
+case format. SHELL_TEST_TERM, when set, is the TERM of the cases that name
+none (TERM=dumb otherwise, where the terminal edits lines itself).
 """
 
 import fcntl
@@ -59,6 +61,16 @@ class Terminal:
     def send(self, data):
         os.write(self.master, data)
 
+    def editing(self):
+        """Waits until the shell reads a line with its own editor: the
+        terminal is then out of canonical mode."""
+        deadline = time.monotonic() + WAIT
+        while termios.tcgetattr(self.master)[3] & termios.ICANON:
+            if time.monotonic() > deadline or self.proc.poll() is not None:
+                return False
+            self.pump(0.01)
+        return True
+
     def expect(self, want):
         deadline = time.monotonic() + WAIT
         while want not in self.buffer:
@@ -101,6 +113,15 @@ def run_steps(term, case):
             term.send(casefile.unescape(text) + b"\r")
         elif kind == ">raw":
             term.send(casefile.unescape(text))
+        elif kind == ">keys":
+            keys, _, line = text.partition(" => ")
+            if not term.editing():
+                return [f"the shell never read a line for {keys!r}"]
+            term.send(casefile.unescape(keys.rstrip()) + b"\r")
+            # The command's echo (-v) on a line of its own, after the
+            # editor's line end.
+            if not term.expect(b"\r\n" + casefile.unescape(line) + b"\r\r\n"):
+                return [f"{keys!r} never ran {line!r}; unread output: {term.buffer!r}"]
         elif kind == "<":
             if not term.expect(casefile.unescape(text)):
                 return [f"never saw {text!r}; unread output: {term.buffer!r}"]
@@ -118,7 +139,7 @@ def run_case(shell, case):
     term = None
     with Sandbox(case, "pty-") as box:
         try:
-            box.env.setdefault("TERM", "dumb")
+            box.env.setdefault("TERM", os.environ.get("SHELL_TEST_TERM", "dumb"))
             term = Terminal([shell] + case.args, box.env, box.cwd)
             problems = run_steps(term, case)
             code = term.finish(send_eof=not problems)

@@ -94,12 +94,14 @@ class Terminal : public ::testing::Test {
             ::close(fd);
     }
     // Runs body with the terminal as its console and standard handles; the
-    // parent sends input once body's layer is up.
+    // parent sends input once body's layer is up. A dumb terminal keeps the
+    // terminal's own line reads.
     int run(const std::function<void()>& body, const std::string& input) {
         std::fflush(nullptr);
         pid_t pid = ::fork();
         if (pid == 0) {
             ::setsid();
+            ::setenv("TERM", "dumb", 1);
             int tty = ::open(slavename.c_str(), O_RDWR); // becomes the controlling terminal
             for (int fd = 0; fd < 3; ++fd)
                 ::dup2(tty, fd);

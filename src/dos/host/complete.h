@@ -25,7 +25,7 @@ std::string dirprefix(std::string_view word);
 std::vector<FoundName> findnames(std::string_view word);
 
 struct Completion {
-    std::string word; // what the word becomes
+    std::string word;  // what the word becomes
     bool list = false; // nothing more to add: the choices are to be shown
 };
 

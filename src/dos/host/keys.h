@@ -48,8 +48,9 @@ class KeyDecoder {
   public:
     // Adds one byte; appends every key it completes to out.
     void feed(unsigned char c, std::vector<Key>& out);
-    // The bytes held wait for the clock: a lone Esc or an unfinished sequence.
-    bool waiting() const { return state_ != State::idle && state_ != State::utf8; }
+    // A lone Esc waits for the clock: it is the Esc key unless more follows
+    // at once. Once a sequence has begun its rest is waited for.
+    bool waiting() const { return state_ == State::esc; }
     // No byte came for a while: what is held is given up as keys.
     void timeout(std::vector<Key>& out);
 
@@ -60,7 +61,7 @@ class KeyDecoder {
     void plain(unsigned char c, std::vector<Key>& out);
 
     State state_ = State::idle;
-    std::string held_; // the bytes of the unfinished key
+    std::string held_;     // the bytes of the unfinished key
     std::size_t need_ = 0; // continuation bytes a UTF-8 character still needs
 };
 

@@ -221,9 +221,7 @@ std::string moveto(std::size_t from, std::size_t to, std::size_t width) {
     std::size_t torow = to / width;
     std::size_t fromcol = from % width;
     std::size_t tocol = to % width;
-    auto csi = [](std::size_t n, char final) {
-        return "\x1b[" + std::to_string(n) + final;
-    };
+    auto csi = [](std::size_t n, char final) { return "\x1b[" + std::to_string(n) + final; };
     if (fromrow == torow) {
         if (tocol > fromcol)
             return csi(tocol - fromcol, 'C');
@@ -265,12 +263,11 @@ void ShownLine::control(std::string_view params, char final) {
     case 'H':
     case 'f':
     case 'G': {
-        std::size_t col =
-            final == 'G' ? n
-                         : number(params.find(';') == std::string_view::npos
-                                      ? std::string_view()
-                                      : params.substr(params.find(';') + 1),
-                                  1);
+        std::size_t col = final == 'G' ? n
+                                       : number(params.find(';') == std::string_view::npos
+                                                    ? std::string_view()
+                                                    : params.substr(params.find(';') + 1),
+                                                1);
         reset();
         cells_ = col - 1;
         known_ = col == 1; // the cells before are someone else's
@@ -294,70 +291,70 @@ void ShownLine::write(std::string_view bytes) {
 }
 
 void ShownLine::put(char b) {
-        unsigned char c = static_cast<unsigned char>(b);
-        switch (state_) {
-        case State::text:
-            if (c == '\n' || c == '\r') {
-                reset();
-            } else if (c == 0x1B) {
-                state_ = State::esc;
-                pending_.assign(1, b);
-            } else if (c == '\b') {
-                cells_ -= cells_ > 0 ? 1 : 0;
-                if (known_)
-                    text_ += b;
-            } else if (c == '\t') {
-                cells_ += kTabStop - cells_ % kTabStop;
-                if (known_)
-                    text_ += b;
-            } else if (controlbyte(c)) {
-                if (known_)
-                    text_ += b;
-            } else if (utf8more(c) > 0) {
-                state_ = State::utf8;
-                pending_.assign(1, b);
-            } else {
-                addchar(std::string_view(&b, 1));
-            }
-            break;
-        case State::utf8:
-            if ((c & 0xC0) != 0x80) { // a cut character counts on its own
-                state_ = State::text;
-                addchar(pending_);
-                return put(b);
-            }
-            pending_ += b;
-            if (pending_.size() == utf8more(static_cast<unsigned char>(pending_[0])) + 1) {
-                state_ = State::text;
-                addchar(pending_);
-            }
-            break;
-        case State::esc:
-            pending_ += b;
-            state_ = c == '[' ? State::csi : c == ']' ? State::osc : State::text;
-            if (state_ == State::text && known_)
-                text_ += pending_;
-            break;
-        case State::csi:
-            pending_ += b;
-            if (c >= 0x40 && c <= 0x7E) {
-                state_ = State::text;
-                control(std::string_view(pending_).substr(2, pending_.size() - 3),
-                        static_cast<char>(c));
-            }
-            break;
-        case State::osc:
-        case State::oscesc:
-            pending_ += b;
-            if (c == 0x07 || (state_ == State::oscesc && c == '\\')) {
-                state_ = State::text;
-                if (known_)
-                    text_ += pending_;
-            } else {
-                state_ = c == 0x1B ? State::oscesc : State::osc;
-            }
-            break;
+    unsigned char c = static_cast<unsigned char>(b);
+    switch (state_) {
+    case State::text:
+        if (c == '\n' || c == '\r') {
+            reset();
+        } else if (c == 0x1B) {
+            state_ = State::esc;
+            pending_.assign(1, b);
+        } else if (c == '\b') {
+            cells_ -= cells_ > 0 ? 1 : 0;
+            if (known_)
+                text_ += b;
+        } else if (c == '\t') {
+            cells_ += kTabStop - cells_ % kTabStop;
+            if (known_)
+                text_ += b;
+        } else if (controlbyte(c)) {
+            if (known_)
+                text_ += b;
+        } else if (utf8more(c) > 0) {
+            state_ = State::utf8;
+            pending_.assign(1, b);
+        } else {
+            addchar(std::string_view(&b, 1));
         }
+        break;
+    case State::utf8:
+        if ((c & 0xC0) != 0x80) { // a cut character counts on its own
+            state_ = State::text;
+            addchar(pending_);
+            return put(b);
+        }
+        pending_ += b;
+        if (pending_.size() == utf8more(static_cast<unsigned char>(pending_[0])) + 1) {
+            state_ = State::text;
+            addchar(pending_);
+        }
+        break;
+    case State::esc:
+        pending_ += b;
+        state_ = c == '[' ? State::csi : c == ']' ? State::osc : State::text;
+        if (state_ == State::text && known_)
+            text_ += pending_;
+        break;
+    case State::csi:
+        pending_ += b;
+        if (c >= 0x40 && c <= 0x7E) {
+            state_ = State::text;
+            control(std::string_view(pending_).substr(2, pending_.size() - 3),
+                    static_cast<char>(c));
+        }
+        break;
+    case State::osc:
+    case State::oscesc:
+        pending_ += b;
+        if (c == 0x07 || (state_ == State::oscesc && c == '\\')) {
+            state_ = State::text;
+            if (known_)
+                text_ += pending_;
+        } else {
+            state_ = c == 0x1B ? State::oscesc : State::osc;
+        }
+        break;
+    }
 }
 
 } // namespace dos::host

@@ -252,14 +252,15 @@ void Session::listnames(const std::vector<FoundName>& names) {
         widest = std::max(widest, n.name.size() + (n.dir ? 1 : 0));
     std::size_t column = widest + 2;
     std::size_t perrow = std::max<std::size_t>(1, width_ / column);
+    std::string_view nl = newline(ed_.tty_);
     std::string out;
     tolineend(out);
-    out += "\r\n";
+    out += nl;
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::string name = names[i].name + (names[i].dir ? "/" : "");
         bool last = i + 1 == names.size() || (i + 1) % perrow == 0;
         out += name;
-        out += last ? std::string("\r\n") : std::string(column - name.size(), ' ');
+        out += last ? std::string(nl) : std::string(column - name.size(), ' ');
     }
     writeprompt(out);
 }
