@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Shows the console's line editing on a real terminal: the shell runs in
+tmux, and what tmux's screen holds after each key is compared with the rows
+the prompt and the line must fill (wrapped lines, edits on an earlier row,
+resizes both ways). Skips with a message when tmux is not installed.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+WAIT = 10.0
+TEXT = "echo abcdefghijklmnopqrstuvwxyz0123456789"
+
+
+def rows(text, width):
+    """The rows a prompt and line fill on a terminal width cells wide."""
+    return [text[i : i + width] for i in range(0, len(text), width)]
+
+
+class Tmux:
+    def __init__(self, shell, width, height, where):
+        self.sock = os.path.join(where, "sock")
+        drive = os.path.join(where, "c")
+        tmp = os.path.join(where, "tmp")
+        os.mkdir(drive)
+        os.mkdir(tmp)
+        self.run("new-session", "-d", "-x", str(width), "-y", str(height), "--",
+                 "env", "-i", f"DOSDRIVES=C:{drive}", f"TMPDIR={tmp}",
+                 "TERM=screen", shell)
+
+    def run(self, *args):
+        return subprocess.run(["tmux", "-S", self.sock, "-f", "/dev/null"] + list(args),
+                              check=True, capture_output=True, text=True).stdout
+
+    def keys(self, *names):
+        self.run("send-keys", *names)
+
+    def text(self, s):
+        self.run("send-keys", "-l", s)
+
+    def screen(self):
+        lines = self.run("capture-pane", "-p").split("\n")
+        while lines and not lines[-1].strip():
+            lines.pop()
+        return [line.rstrip() for line in lines]
+
+    def expect(self, want, what):
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() < deadline:
+            got = self.screen()
+            if got[: len(want)] == want:
+                return []
+            time.sleep(0.05)
+        return [f"{what}: the screen shows {got!r}, want {want!r}"]
+
+    def close(self):
+        subprocess.run(["tmux", "-S", self.sock, "kill-server"], capture_output=True)
+
+
+def check(shell):
+    with tempfile.TemporaryDirectory(prefix="screen-") as where:
+        term = Tmux(shell, 30, 10, where)
+        try:
+            line = "0% " + TEXT
+            problems = term.expect(["0%"], "the prompt")
+            term.text(TEXT)
+            problems += term.expect(rows(line, 30), "a line wrapped at the last column")
+            term.keys("Home")
+            term.text("X")
+            problems += term.expect(rows("0% X" + TEXT, 30), "typing on the first row")
+            term.keys("BSpace", "End", "Left", "Left", "Left", "Left", "Left", "BSpace")
+            edited = "0% " + TEXT[:-6] + TEXT[-5:]
+            problems += term.expect(rows(edited, 30), "an edit on the second row")
+            term.run("resize-window", "-x", "20")
+            problems += term.expect(rows(edited, 20), "narrower")
+            term.keys("End")
+            term.text("Y")
+            problems += term.expect(rows(edited + "Y", 20), "typing after the resize")
+            term.run("resize-window", "-x", "50")
+            problems += term.expect(rows(edited + "Y", 50), "wider")
+            term.keys("Enter")
+            ran = edited[3:].split(" ", 1)[1] + "Y"
+            problems += term.expect([edited + "Y", ran, "1%"], "the line runs")
+            term.keys("Up", "Home", "C-Right")
+            term.text("Z")
+            problems += term.expect(
+                [edited + "Y", ran, "1% echo Z" + ran], "a recalled line edited")
+            return problems
+        finally:
+            term.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--shell", required=True)
+    opts = parser.parse_args()
+    if not shutil.which("tmux"):
+        print("screen: skipped, tmux is not installed (apt-get install tmux)")
+        return 0
+    problems = check(os.path.abspath(opts.shell))
+    for p in problems:
+        print("FAIL " + p)
+    print(f"screen: {'failed' if problems else 'passed'}")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
