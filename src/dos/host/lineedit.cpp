@@ -34,7 +34,9 @@ void onwinch(int) {
     resized = 1;
 }
 
-// SIGWINCH interrupts the wait for a key while a line is edited.
+// SIGWINCH interrupts the wait for a key while a line is edited. It is held
+// back except during that wait, so one that comes while a key is handled is
+// seen at the next wait instead of being lost before it.
 class WinchWatch {
   public:
     WinchWatch() {
@@ -42,13 +44,31 @@ class WinchWatch {
         sa.sa_handler = onwinch;
         sigemptyset(&sa.sa_mask);
         ::sigaction(SIGWINCH, &sa, &old_);
+        sigset_t winch;
+        sigemptyset(&winch);
+        sigaddset(&winch, SIGWINCH);
+        ::pthread_sigmask(SIG_BLOCK, &winch, &mask_);
+        waitmask_ = mask_;
+        sigdelset(&waitmask_, SIGWINCH);
     }
-    ~WinchWatch() { ::sigaction(SIGWINCH, &old_, nullptr); }
+    ~WinchWatch() {
+        ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+        ::sigaction(SIGWINCH, &old_, nullptr);
+    }
     WinchWatch(const WinchWatch&) = delete;
     WinchWatch& operator=(const WinchWatch&) = delete;
 
+    // Waits up to ms (-1: without end) for the terminal to have a byte.
+    int wait(int fd, int ms) const {
+        pollfd p{fd, POLLIN, 0};
+        timespec limit{ms / 1000, (ms % 1000) * 1000000L};
+        return ::ppoll(&p, 1, ms < 0 ? nullptr : &limit, &waitmask_);
+    }
+
   private:
     struct sigaction old_ {};
+    sigset_t mask_{};
+    sigset_t waitmask_{};
 };
 
 std::size_t termwidth(int tty) {
@@ -425,8 +445,7 @@ bool LineEditor::readline(std::string& line) {
     std::vector<Key> keys;
     for (;;) {
         keys.clear();
-        pollfd p{tty_, POLLIN, 0};
-        int ready = ::poll(&p, 1, decoder.waiting() ? kEscWaitMs : -1);
+        int ready = watch.wait(tty_, decoder.waiting() ? kEscWaitMs : -1);
         unsigned char c = 0;
         if (ready < 0 && errno != EINTR)
             return false;
