@@ -49,9 +49,7 @@ TEST(KeyDecoder, SequencesOfTheTerminalFamilies) {
         {"\x1b[1;3D", KeyCode::wordleft},
         {"\x1b[1;2D", KeyCode::left},
         {"\x1bOd", KeyCode::wordleft},
-        {"\x1b"
-         "f",
-         KeyCode::wordright},
+        {"\x1bOc", KeyCode::wordright},
         {"\x1b[H", KeyCode::home},
         {"\x1bOF", KeyCode::end},
         {"\x1b[1~", KeyCode::home},
@@ -98,7 +96,11 @@ TEST(KeyDecoder, TextControlsAndBrokenSequences) {
                                 key(KeyCode::left)}));
     // A sequence broken by a control byte: the byte still counts.
     EXPECT_EQ(decode("\x1b[1\r"), (std::vector<Key>{key(KeyCode::unknown), key(KeyCode::enter)}));
-    EXPECT_EQ(decode("\x1bx"), std::vector<Key>{key(KeyCode::unknown)});
+    // Esc and a key typed at once after it: the line is cleared, the key counts.
+    EXPECT_EQ(decode("\x1b"
+                     "b\x1b\x7f"),
+              (std::vector<Key>{key(KeyCode::esc), key(KeyCode::text, "b"), key(KeyCode::esc),
+                                key(KeyCode::backspace)}));
 }
 
 TEST(KeyDecoder, OnlyALoneEscWaitsForTheClock) {

@@ -233,11 +233,9 @@ void KeyDecoder::feed(unsigned char c, std::vector<Key>& out) {
             state_ = State::csi;
         } else if (c == 'O') {
             state_ = State::ss3;
-        } else if (c == 'b' || c == 'f') {
-            emit(c == 'b' ? KeyCode::wordleft : KeyCode::wordright, out);
-        } else if (c >= 0x20 && c <= 0x7F) {
-            emit(KeyCode::unknown, out); // Alt with a key this console has no use for
         } else {
+            // Esc and a key typed right after it: the line is cleared and
+            // the key counts, as a user who cancels and types on means it.
             emit(KeyCode::esc, out);
             plain(c, out);
         }

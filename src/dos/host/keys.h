@@ -28,8 +28,8 @@ enum class KeyCode {
     del,
     pageup,
     pagedown,
-    wordleft,  // Ctrl-Left, Alt-Left, Alt-B
-    wordright, // Ctrl-Right, Alt-Right, Alt-F
+    wordleft,  // Ctrl-Left, Alt-Left
+    wordright, // Ctrl-Right, Alt-Right
     f1,
     f2,
     f3,

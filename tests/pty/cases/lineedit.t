@@ -15,7 +15,6 @@ the shell then runs, as -v echoes it.
 >keys cho abc\x02\x02\x01e\x05Y\x06Z              => echo abcYZ
 >keys echo two\e[1;5Done \e[1;5C three            => echo one two three
 >keys echo abc\e[D\e[1;5DX                        => echo Xabc
->keys echo a b\ebX\efY                            => echo a XbY
 >keys echo a b\eOdX\eOcY                          => echo a XbY
 >keys echo abcd\e[D\e[D\e[D\e[2~XY\e[2~Z          => echo aXYZd
 >keys echo a junk\x17b                            => echo a b
@@ -100,10 +99,11 @@ sleep 0.2
 >raw echo junk\e
 < \e[J
 >keys echo two                                    => echo two
-< 2% 
+>keys echo junk\eecho three                       => echo three
+< 3% 
 >raw \e[A\e[A\e
 < \e[J
->keys \e[A                                        => echo two
+>keys \e[A                                        => echo three
 
 === Tab completes the word from the names DOS finds
 --- file: alpha.txt
