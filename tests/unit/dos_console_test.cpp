@@ -95,13 +95,15 @@ class Terminal : public ::testing::Test {
     }
     // Runs body with the terminal as its console and standard handles; the
     // parent sends input once body's layer is up. A dumb terminal keeps the
-    // terminal's own line reads.
-    int run(const std::function<void()>& body, const std::string& input) {
+    // terminal's own line reads; one that moves its cursor gets the
+    // console's line editor.
+    int run(const std::function<void()>& body, const std::string& input,
+            const char* term = "dumb") {
         std::fflush(nullptr);
         pid_t pid = ::fork();
         if (pid == 0) {
             ::setsid();
-            ::setenv("TERM", "dumb", 1);
+            ::setenv("TERM", term, 1);
             int tty = ::open(slavename.c_str(), O_RDWR); // becomes the controlling terminal
             for (int fd = 0; fd < 3; ++fd)
                 ::dup2(tty, fd);
@@ -164,6 +166,31 @@ TEST_F(Terminal, LinesKeysAndCtrlZ) {
     ::tcgetattr(slave, &after);
     EXPECT_EQ(after.c_cc[VSUSP], before.c_cc[VSUSP]);
     EXPECT_EQ(after.c_lflag, before.c_lflag);
+}
+
+TEST_F(Terminal, EditedLinesReadAsTheTerminalsOwn) {
+    termios before{};
+    ::tcgetattr(slave, &before);
+    const std::string result = dir / "result";
+    std::string input = "helo\x1b[Dl\x1b[F\xc3\xa9\r\x1a\rq";
+    int status = run(
+        [&] {
+            std::string log;
+            char buf[64];
+            long got = dos::read(0, buf, sizeof buf);
+            log += std::string(buf, got > 0 ? static_cast<std::size_t>(got) : 0) + "|";
+            log += std::to_string(dos::read(0, buf, sizeof buf)) + "|"; // the Ctrl-Z line
+            log += std::to_string(dos::keyin(false));
+            testutil::writefile(result, log);
+            dos::terminate(0);
+        },
+        input, "xterm");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(testutil::readfile(result), "hello\xc3\xa9\r\n|0|113");
+    termios after{};
+    ::tcgetattr(slave, &after);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
 }
 
 TEST_F(Terminal, ChildrenRunInTheHostModes) {
