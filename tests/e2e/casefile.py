@@ -69,6 +69,14 @@ def expected(section, drives, tmpdir):
     return data.replace(b"{TMP}", tmpdir.encode())
 
 
+def same_output(want, got):
+    """Exact bytes, except that {N} in want stands for a run of digits."""
+    if b"{N}" not in want:
+        return want == got
+    pattern = b"[0-9]+".join(re.escape(part) for part in want.split(b"{N}"))
+    return re.fullmatch(pattern, got, re.S) is not None
+
+
 def host_path(path, drives):
     letter = "C"
     if len(path) > 1 and path[1] == ":":
@@ -88,6 +96,7 @@ class Case:
         self.files = []
         self.modes = []
         self.mkdirs = []
+        self.mtimes = []
         self.stdout = None
         self.stderr = None
         self.status = 0
@@ -147,6 +156,9 @@ def finish(case, header, lines):
         case.modes.append((name, int(mode, 8)))
     elif head == "mkdir":
         case.mkdirs.append(rest)
+    elif head == "mtime":
+        name, stamp = rest.split(None, 1)
+        case.mtimes.append((name, stamp))
     elif head == "status":
         case.status = int(rest)
     elif head == "expect-nofile":
@@ -155,7 +167,7 @@ def finish(case, header, lines):
         case.skip = rest or "skipped"
 
 
-ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "status",
+ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "mtime", "status",
             "expect-nofile", "skip"}
 
 STEP = re.compile(r"^(>raw|>|<!|<|sleep) ?(.*)$")

@@ -11,6 +11,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import casefile  # noqa: E402
 import sandbox  # noqa: E402
 from sandbox import Sandbox  # noqa: E402
 
@@ -18,7 +19,7 @@ TIMEOUT = 30
 
 
 def compare(label, want, got, problems):
-    if want is None or want == got:
+    if want is None or casefile.same_output(want, got):
         return
     problems.append(f"{label} differs\n  want: {want!r}\n  got:  {got!r}")
 

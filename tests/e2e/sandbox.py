@@ -6,6 +6,7 @@ import concurrent.futures
 import os
 import shutil
 import tempfile
+import time
 
 import casefile
 
@@ -38,6 +39,12 @@ class Sandbox:
                 f.write(data)
         for path, mode in case.modes:
             os.chmod(self.host(path), mode)
+        # Last, since creating a file changes its directory's time.
+        this_year = str(time.localtime().tm_year)
+        for path, stamp in case.mtimes:
+            when = time.strptime(stamp.replace("{YEAR}", this_year), "%Y-%m-%d %H:%M:%S")
+            seconds = time.mktime(when)
+            os.utime(self.host(path), (seconds, seconds))
 
     def _environment(self, case):
         env = {
