@@ -66,6 +66,10 @@ def expected(section, drives, tmpdir):
         data = expected_bytes(section.lines)
     for letter, path in drives.items():
         data = data.replace(b"{" + letter.encode() + b"}", path.encode())
+        if b"{TOTAL:" + letter.encode() + b"}" in data:
+            vfs = os.statvfs(path)
+            total = str((vfs.f_frsize or vfs.f_bsize) * vfs.f_blocks).encode()
+            data = data.replace(b"{TOTAL:" + letter.encode() + b"}", total)
     return data.replace(b"{TMP}", tmpdir.encode())
 
 
@@ -97,6 +101,10 @@ class Case:
         self.modes = []
         self.mkdirs = []
         self.mtimes = []
+        self.sizes = []
+        self.symlinks = []
+        self.dosattrs = []
+        self.strict_permissions = False
         self.stdout = None
         self.stderr = None
         self.status = 0
@@ -159,6 +167,17 @@ def finish(case, header, lines):
     elif head == "mtime":
         name, stamp = rest.split(None, 1)
         case.mtimes.append((name, stamp))
+    elif head == "size":
+        name, size = rest.rsplit(None, 1)
+        case.sizes.append((name, int(size)))
+    elif head == "symlink":
+        name, target = rest.split(None, 1)
+        case.symlinks.append((name, target))
+    elif head == "dosattr":
+        name, attrs = rest.rsplit(None, 1)
+        case.dosattrs.append((name, int(attrs, 16)))
+    elif head == "strict-permissions":
+        case.strict_permissions = True
     elif head == "status":
         case.status = int(rest)
     elif head == "expect-nofile":
@@ -167,8 +186,8 @@ def finish(case, header, lines):
         case.skip = rest or "skipped"
 
 
-ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "mtime", "status",
-            "expect-nofile", "skip"}
+ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "mtime", "size",
+            "symlink", "dosattr", "strict-permissions", "status", "expect-nofile", "skip"}
 
 STEP = re.compile(r"^(>raw|>|<!|<|sleep) ?(.*)$")
 

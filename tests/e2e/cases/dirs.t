@@ -320,3 +320,47 @@ d:
 du
 --- stdout
 {N} out of {N} bytes available on D:
+
+=== du gives the host filesystem's true total, past any 32-bit figure
+--- drive: D
+--- stdin
+du
+du d
+--- stdout
+{N} out of {TOTAL:C} bytes available on C:
+{N} out of {TOTAL:D} bytes available on D:
+
+=== a word of a digit and a colon is no drive command
+--- stdin
+1:
+echo $status
+pwd
+--- stdout
+666
+/
+--- stderr
+1:: Invalid drive
+
+=== pushd, dirs, popd and pwd on paths longer than DOS's own buffers
+--- mkdir: deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011/level012/level013/level014
+--- stdin
+cd deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011/level012
+pushd level013/level014
+pwd
+dirs
+pushd /
+dirs
+popd
+pwd
+popd
+pwd
+cd \\deep\\level001\\level002\\level003\\level004\\level005\\level006\\level007\\level008\\level009\\level010\\level011\\level012\\level013\\level014
+pwd
+--- stdout
+/deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011/level012/level013/level014
+\DEEP\LEVEL001\LEVEL002\LEVEL003\LEVEL004\LEVEL005\LEVEL006\LEVEL007\LEVEL008\LEVEL009\LEVEL010\LEVEL011\LEVEL012
+\DEEP\LEVEL001\LEVEL002\LEVEL003\LEVEL004\LEVEL005\LEVEL006\LEVEL007\LEVEL008\LEVEL009\LEVEL010\LEVEL011\LEVEL012\LEVEL013\LEVEL014
+\DEEP\LEVEL001\LEVEL002\LEVEL003\LEVEL004\LEVEL005\LEVEL006\LEVEL007\LEVEL008\LEVEL009\LEVEL010\LEVEL011\LEVEL012
+/deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011/level012/level013/level014
+/deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011/level012
+/deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011/level012/level013/level014

@@ -578,3 +578,171 @@ echo $status
 --- stderr
 ls : error writing output
 ls : error writing output
+
+=== sizes past 4 GiB show whole, and the byte total counts in 64 bits
+--- size: g/five 5368709120
+--- size: g/one 1073741824
+--- size: g/three 3221225472
+--- mtime: g/five 2021-03-04 05:06:07
+--- mtime: g/one 2021-03-04 05:06:07
+--- mtime: g/three 2021-03-04 05:06:07
+--- stdin
+ls -l g
+ls -l g/f* g/o*
+--- stdout
+
+g/*.*
+-rw-a five         5368709120 03/121       -rw-a one          1073741824 03/121       
+-rw-a three        3221225472 03/121       
+9663676416 bytes in 5 files {N} out of {N} bytes available on C:
+
+g/f*
+-rw-a five         5368709120 03/121       
+5368709120 bytes in 1 files {N} out of {N} bytes available on C:
+
+g/o*
+-rw-a one          1073741824 03/121       
+1073741824 bytes in 1 files {N} out of {N} bytes available on C:
+
+=== ls -t takes dates from 2044 on as the newest, up to the last DOS can hold
+--- file: t/a.c
+--- file: t/b.c
+--- file: t/c.c
+--- file: t/d.c
+--- mtime: t/a.c 2044-01-01 00:00:00
+--- mtime: t/b.c 2043-12-31 23:59:58
+--- mtime: t/c.c 2107-12-31 23:59:58
+--- mtime: t/d.c 1980-01-01 00:00:00
+--- stdin
+ls -cqt t
+ls -cqtr t
+ls -l t
+--- stdout
+c.c             
+a.c             
+b.c             
+d.c             
+
+d.c             
+b.c             
+a.c             
+c.c             
+
+
+t/*.*
+-rw-a a.c          0      01/144       -rw-a b.c          0      12/143       
+-rw-a c.c          0      12/207       -rw-a d.c          0      01/80       
+
+0 bytes in 6 files {N} out of {N} bytes available on C:
+
+=== -R goes on past a directory it cannot read and never enters one it is already in
+--- strict-permissions
+--- file: r/a/a.c
+--- mkdir: r/bad
+--- file: r/c/inner/x.c
+--- symlink: r/a/toc ../c
+--- symlink: r/c/inner/up ..
+--- symlink: r/self .
+--- mode: r/bad 0
+--- stdin
+ls -R r
+echo $status
+ls r/bad
+echo $status
+--- stdout
+
+r/*.*
+a/              bad/            c/              self/           
+
+
+r/a/*.*
+a.c             toc/            
+
+r/a/toc/*.*
+inner/          
+
+r/a/toc/inner/*.*
+up/             x.c             
+
+r/c/*.*
+inner/          
+
+r/c/inner/*.*
+up/             x.c             
+-1
+-1
+--- stderr
+ls : no files matching r/bad/*.*
+ls : no files matching r/bad/*.*
+
+=== a hidden and a system file, with and without -a, and their modes
+--- file: h/plain.txt
+--- file: h/hid.dat
+--- file: h/sys.dat
+--- file: h/both.dat
+--- mkdir: h/hdir
+--- dosattr: h/hid.dat 22
+--- dosattr: h/sys.dat 24
+--- dosattr: h/both.dat 7
+--- dosattr: h/hdir 12
+--- mtime: h/plain.txt 2021-03-04 05:06:07
+--- mtime: h/hid.dat 2021-03-04 05:06:07
+--- mtime: h/sys.dat 2021-03-04 05:06:07
+--- mtime: h/both.dat 2021-03-04 05:06:07
+--- mtime: h/hdir 2021-03-04 05:06:07
+--- stdin
+ls h
+ls -a h
+ls -la h
+ls -R h
+ls h
+--- stdout
+
+h/*.*
+plain.txt       
+
+h/*.*
+both.dat        hdir/           hid.dat         plain.txt       
+sys.dat         
+
+h/*.*
+---s- both.dat     0      03/121       d-w-- hdir/               03/121       
+--w-a hid.dat      0      03/121       -rw-a plain.txt    0      03/121       
+-rwsa sys.dat      0      03/121       
+0 bytes in 7 files {N} out of {N} bytes available on C:
+
+h/*.*
+both.dat        hdir/           hid.dat         plain.txt       
+sys.dat         
+
+h/hdir/*.*
+
+
+h/*.*
+plain.txt       
+
+=== paths longer than DOS's own buffers: a deep tree, its listing and -R
+--- file: deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011/level012/level013/level014/end.txt
+--- stdin
+cd deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011/level012
+ls c:
+cd /
+ls -R deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011
+echo $status
+--- stdout
+
+c:/DEEP\\LEVEL001\\LEVEL002\\LEVEL003\\LEVEL004\\LEVEL005\\LEVEL006\\LEVEL007\\LEVEL008\\LEVEL009\\LEVEL010\\LEVEL011\\LEVEL012/*.*
+level013/       
+
+deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011/*.*
+level012/       
+
+deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011/level012/*.*
+level013/       
+
+deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011/level012/level013/*.*
+level014/       
+
+deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011/level012/level013/level014/*.*
+end.txt         
+0
