@@ -10,6 +10,8 @@ namespace shell {
 
 namespace {
 
+// One row a line, so that rows added apart merge apart.
+// clang-format off
 constexpr std::array kTable{
     // The file commands take their places here, in name order, as they arrive.
     BuiltinEntry{"a:", cmd::drive},
@@ -66,6 +68,7 @@ constexpr std::array kTable{
     BuiltinEntry{"y:", cmd::drive},
     BuiltinEntry{"z:", cmd::drive},
 };
+// clang-format on
 
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),
                              [](const BuiltinEntry& a, const BuiltinEntry& b) {

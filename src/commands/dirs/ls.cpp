@@ -60,6 +60,8 @@ struct Entry {
 class Output {
   public:
     void put(std::string_view text) {
+        if (failed_)
+            return; // nothing more reaches the handle
         buffer_.append(text);
         if (buffer_.size() >= kWriteAt)
             flush();
@@ -205,10 +207,9 @@ std::string shortfield(const Entry& e) {
 std::string longfield(const Entry& e, int thisyear) {
     std::string mode = modeof(e.found.attr);
     std::string_view name = nameof(e);
-    std::string field = isdirectory(e)
-                            ? mode + " " + std::string(name) + "/" + blanks(kLongDir, name.size())
-                            : rt::format("%s %-12s %-6" PRIu64 " ", mode.c_str(), e.found.name,
-                                         e.size);
+    std::string field =
+        isdirectory(e) ? mode + " " + std::string(name) + "/" + blanks(kLongDir, name.size())
+                       : rt::format("%s %-12s %-6" PRIu64 " ", mode.c_str(), e.found.name, e.size);
     return field + dateof(e, thisyear);
 }
 
