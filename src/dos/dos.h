@@ -142,6 +142,20 @@ FindBuffer* getdta();                                   // 2Fh
 int findfirst(std::string_view pattern, unsigned attr); // 4Eh: 0 or -1
 int findnext();                                         // 4Fh: 0 or -1 (18 at the end)
 
+// The full size of the entry the last find-first or find-next put into the
+// current transfer area; the record's own field stops at FFFFFFFFh.
+std::uint64_t foundsize();
+
+// The host's identity of what a path names (device and inode, links
+// followed), so that a walk over directories can tell one it has already
+// entered. DOS has no such call. 0 or -1.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+int fileid(std::string_view path, FileId& out);
+
 // ---- Disk, clock, switch character ----------------------------------------
 
 struct DiskSpace {
@@ -151,6 +165,14 @@ struct DiskSpace {
     unsigned totalclusters;     // DX
 };
 int diskfree(int drive, DiskSpace& out); // 36h: 0 = current, 1 = A; -1 for a bad drive
+
+// What 36h reports, as the host filesystem's own byte counts rather than
+// multiplied out of the 16-bit geometry. 0, or -1 for a bad drive.
+struct DiskBytes {
+    std::uint64_t free = 0;
+    std::uint64_t total = 0;
+};
+int diskbytes(int drive, DiskBytes& out);
 
 struct Date {
     int year;    // 1980-2107
