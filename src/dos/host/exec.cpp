@@ -123,8 +123,14 @@ int findprogram(std::string_view path, std::string& hostpath, std::string& argv0
     return 0;
 }
 
-std::vector<std::string> arguments(const std::string& argv0, const CommandTail* tail) {
+std::vector<std::string> arguments(const std::string& argv0, const ExecBlock& block) {
     std::vector<std::string> args{argv0};
+    if (block.args) {
+        for (const HostArg& a : *block.args)
+            args.push_back(a.name ? host::hostspelling(a.text) : a.text);
+        return args;
+    }
+    const CommandTail* tail = block.tail;
     if (!tail)
         return args;
     std::string_view text(tail->text, std::min<std::size_t>(tail->length, kMaxTail));
@@ -272,7 +278,7 @@ int exec(std::string_view path, const ExecBlock& block) {
     std::string argv0;
     if (findprogram(path, hostpath, argv0) < 0)
         return -1;
-    std::vector<std::string> args = arguments(argv0, block.tail);
+    std::vector<std::string> args = arguments(argv0, block);
     std::vector<std::string> env = hostenvironment(block.environment);
     std::vector<char*> argv = pointers(args);
     std::vector<char*> envp = pointers(env);

@@ -430,6 +430,66 @@ int resolve(std::string_view path, Want want, Resolved& out) {
 
 // ---- host paths in DOS form and back ------------------------------------------------
 
+namespace {
+
+bool hasdrive(std::string_view word) {
+    return word.size() >= 2 && word[1] == ':';
+}
+
+// A relative word that names an entry, spelled part by part with the host
+// names from the current directory on; empty where only an absolute path
+// says the same (a ".." above the drive's root, which DOS keeps there).
+std::string relativespelling(std::string_view word) {
+    const Drive& d = drives[current];
+    std::vector<std::string> names = d.cwd;
+    std::string out;
+    std::size_t i = 0;
+    while (i < word.size()) {
+        std::size_t j = i;
+        while (j < word.size() && !issep(word[j]))
+            ++j;
+        std::string_view part = word.substr(i, j - i);
+        i = j + 1;
+        if (part.empty())
+            continue;
+        std::string spelled = ".";
+        if (alldots(part) && part.size() > 1) {
+            spelled.clear();
+            for (std::size_t up = 1; up < part.size(); ++up) {
+                if (names.empty())
+                    return {};
+                names.pop_back();
+                spelled += spelled.empty() ? ".." : "/..";
+            }
+        } else if (!alldots(part)) {
+            spelled = findcomponent(joinall(d.root, names, names.size()), part);
+            if (spelled.empty())
+                return {};
+            names.push_back(spelled);
+        }
+        out += out.empty() ? spelled : "/" + spelled;
+    }
+    if (!word.empty() && issep(word.back()))
+        out += '/';
+    return out;
+}
+
+} // namespace
+
+std::string hostspelling(std::string_view word) {
+    int saved = lasterror();
+    Resolved r;
+    bool found = !word.empty() && resolve(word, Want::existing, r) == 0 &&
+                 r.device == Device::none && r.exists;
+    seterror(saved);
+    if (!found)
+        return std::string(word);
+    if (r.scratch || hasdrive(word) || issep(word.front()))
+        return r.host;
+    std::string relative = relativespelling(word);
+    return relative.empty() ? r.host : relative;
+}
+
 std::string todospath(std::string_view hostpath) {
     ensure();
     std::string abs(hostpath);
