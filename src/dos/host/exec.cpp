@@ -1,5 +1,6 @@
 // Program loading: the file-name parser for FCBs, EXEC of host executables
 // (ELF files and "#!" scripts) and the child's return code.
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -167,6 +168,19 @@ std::string hostpathlist(std::string_view doslist) {
     return out;
 }
 
+bool samelist(std::string_view a, std::string_view b) {
+    auto slash = [](char c) { return c == '\\' ? '/' : c; };
+    return std::ranges::equal(a, b, {}, slash, slash);
+}
+
+// While PATH is the list start-up made (the shell turns its backslashes into
+// slashes), a child gets the host's own PATH back, with the elements no
+// drive shows.
+std::string childpath(std::string_view doslist) {
+    const host::StartPath& start = host::hostpath();
+    return start.given && samelist(doslist, start.dos) ? start.host : hostpathlist(doslist);
+}
+
 std::vector<std::string> hostenvironment(const char* block) {
     if (!block)
         block = environment().c_str();
@@ -174,7 +188,7 @@ std::vector<std::string> hostenvironment(const char* block) {
     for (const char* p = block; *p; p += std::string_view(p).size() + 1) {
         std::string_view entry(p);
         if (entry.starts_with("PATH="))
-            env.push_back("PATH=" + hostpathlist(entry.substr(5)));
+            env.push_back("PATH=" + childpath(entry.substr(5)));
         else
             env.emplace_back(entry);
     }

@@ -71,7 +71,14 @@ void touched(std::string_view hostdir);
 // with the DOS error code. What open checks before writing.
 int hostattr(const std::string& hostpath);
 
-// ---- process.cpp: the scratch directory ------------------------------------------
+// ---- process.cpp: the scratch directory, the PATH given at start ----------------
+
+struct StartPath {
+    bool given = false;
+    std::string host; // as the host environment held it
+    std::string dos;  // the DOS list start-up made of it
+};
+const StartPath& hostpath();
 
 // Whether the scratch names are the shell's own (from start-up on).
 bool scratchon();

@@ -52,7 +52,7 @@ args C:/notes/todo.txt /NOTES/TODO.TXT c:\\Notes c:notes/ notes/todo.txt
 [{C}/notes/todo.txt]\n\
 [{C}/notes/todo.txt]\n\
 [{C}/notes]\n\
-[{C}/notes]\n\
+[{C}/notes/]\n\
 [notes/todo.txt]\n\
 
 === a name that exists on two drives is the one on the drive the word names
