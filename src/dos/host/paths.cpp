@@ -120,7 +120,14 @@ struct RootChoice {
     int letter = -1; // -1: the last free one
 };
 
-// One entry of the mount text: 0, or the message naming what is wrong.
+// The message for an entry: the entry in double quotes, then what is wrong.
+std::string entrymessage(std::string_view entry, std::string_view what) {
+    std::string message(1, '"');
+    message.append(entry).append("\" ").append(what);
+    return message;
+}
+
+// One entry of the mount text: empty, or the message naming what is wrong.
 std::string parseentry(std::string_view entry, RootChoice& root) {
     char letter = entry.size() > 1 ? upper(entry.substr(0, 1))[0] : 0;
     if (entry.size() == 3 && entry.substr(0, 2) == "/:") {
@@ -132,10 +139,10 @@ std::string parseentry(std::string_view entry, RootChoice& root) {
         }
     }
     if (entry.size() < 3 || entry[1] != ':' || letter < 'A' || letter > 'Z')
-        return "\"" + std::string(entry) + "\" is not a drive mapping";
+        return entrymessage(entry, "is not a drive mapping");
     std::string dir = cleanroot(entry.substr(2));
     if (!isdirpath(dir))
-        return "\"" + std::string(entry) + "\" names no directory";
+        return entrymessage(entry, "names no directory");
     drives[letter - 'A'] = {true, dir, {}};
     return {};
 }
