@@ -177,7 +177,7 @@ bool samelist(std::string_view a, std::string_view b) {
 // slashes), a child gets the host's own PATH back, with the elements no
 // drive shows.
 std::string childpath(std::string_view doslist) {
-    const host::StartPath& start = host::hostpath();
+    const host::StartPath& start = host::startpath();
     return start.given && samelist(doslist, start.dos) ? start.host : hostpathlist(doslist);
 }
 

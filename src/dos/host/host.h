@@ -78,7 +78,7 @@ struct StartPath {
     std::string host; // as the host environment held it
     std::string dos;  // the DOS list start-up made of it
 };
-const StartPath& hostpath();
+const StartPath& startpath();
 
 // Whether the scratch names are the shell's own (from start-up on).
 bool scratchon();

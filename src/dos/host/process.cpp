@@ -73,7 +73,7 @@ std::string dospath(std::string_view hostlist, std::string& missing) {
 }
 
 // PATH as the host gave it and as start-up turned it into DOS form.
-host::StartPath startpath;
+host::StartPath givenpath;
 
 std::string hostenvironment() {
     std::string block;
@@ -81,8 +81,8 @@ std::string hostenvironment() {
         std::string_view entry(*e);
         if (entry.starts_with("PATH=")) {
             std::string missing;
-            startpath = {true, std::string(entry.substr(5)), dospath(entry.substr(5), missing)};
-            block += "PATH=" + startpath.dos;
+            givenpath = {true, std::string(entry.substr(5)), dospath(entry.substr(5), missing)};
+            block += "PATH=" + givenpath.dos;
             if (!missing.empty()) {
                 std::string line = "PATH : no drive shows " + missing + "\r\n";
                 (void)!::write(STDERR_FILENO, line.data(), line.size());
@@ -129,8 +129,8 @@ void hideinherited() {
 
 namespace host {
 
-const StartPath& hostpath() {
-    return startpath;
+const StartPath& startpath() {
+    return givenpath;
 }
 
 bool scratchon() {
