@@ -3,6 +3,8 @@
 # As root it installs what is missing; otherwise it prints the line to run.
 set -eu
 want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev util-linux"
+# the manual page, the Debian package and its checks
+want="$want man-db groff-base gzip dpkg-dev fakeroot lintian"
 [ "${1:-}" = "--bench" ] && want="$want dash bash coreutils strace valgrind"
 missing=""
 for pkg in $want; do

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos {
 
@@ -218,11 +219,23 @@ struct CommandTail {
     char text[kMaxTail + 2]; // the characters, a CR, a NUL
 };
 
+// One argument for a host program, as the user grouped it. A name goes in
+// its host spelling when it names an existing file or directory (through a
+// drive letter, an 8.3 alias or another letter case); other words go as
+// written.
+struct HostArg {
+    std::string text;
+    bool name = true; // false for a word the user quoted
+};
+
 struct ExecBlock {
     const char* environment; // DOS-form environment (the shell's block)
     const CommandTail* tail;
     const Fcb* fcb1;
     const Fcb* fcb2;
+    // What a host program receives after its name; without it, the tail
+    // split at blanks and tabs.
+    const std::vector<HostArg>* args = nullptr;
 };
 
 // 4B00h: loads the program and runs it to its end. 0, or -1 when it could
