@@ -2,8 +2,10 @@
 # Makes sure the Debian packages the build and the tests need are present.
 # As root it installs what is missing; otherwise it prints the line to run.
 set -eu
-want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev tmux"
-[ "${1:-}" = "--bench" ] && want="$want dash bash"
+want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev util-linux tmux"
+# the manual page, the Debian package and its checks
+want="$want man-db groff-base gzip dpkg-dev fakeroot lintian"
+[ "${1:-}" = "--bench" ] && want="$want dash bash coreutils strace valgrind"
 missing=""
 for pkg in $want; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||

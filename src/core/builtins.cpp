@@ -10,24 +10,65 @@ namespace shell {
 
 namespace {
 
+// One row a line, so that rows added apart merge apart.
+// clang-format off
 constexpr std::array kTable{
-    // The drive commands a: to z: and the file and directory commands take
-    // their places here, in name order, as they arrive.
+    // The file commands take their places here, in name order, as they arrive.
+    BuiltinEntry{"a:", cmd::drive},
     BuiltinEntry{"alias", cmd::alias},
+    BuiltinEntry{"b:", cmd::drive},
+    BuiltinEntry{"c:", cmd::drive},
+    BuiltinEntry{"cd", cmd::cd},
+    BuiltinEntry{"chdir", cmd::cd},
     BuiltinEntry{"cls", cmd::cls},
     BuiltinEntry{"commands", cmd::commands},
+    BuiltinEntry{"d:", cmd::drive},
+    BuiltinEntry{"dir", cmd::ls},
+    BuiltinEntry{"dirs", cmd::dirs},
+    BuiltinEntry{"du", cmd::du},
+    BuiltinEntry{"e:", cmd::drive},
     BuiltinEntry{"echo", cmd::echo},
     BuiltinEntry{"error", cmd::error},
     BuiltinEntry{"exit", cmd::exit},
+    BuiltinEntry{"f:", cmd::drive},
+    BuiltinEntry{"g:", cmd::drive},
+    BuiltinEntry{"h:", cmd::drive},
     BuiltinEntry{"history", cmd::history},
+    BuiltinEntry{"i:", cmd::drive},
+    BuiltinEntry{"j:", cmd::drive},
+    BuiltinEntry{"k:", cmd::drive},
+    BuiltinEntry{"l:", cmd::drive},
+    BuiltinEntry{"ls", cmd::ls},
+    BuiltinEntry{"m:", cmd::drive},
+    BuiltinEntry{"md", cmd::md},
+    BuiltinEntry{"mkdir", cmd::md},
     BuiltinEntry{"mon", cmd::mon},
+    BuiltinEntry{"n:", cmd::drive},
+    BuiltinEntry{"o:", cmd::drive},
+    BuiltinEntry{"p:", cmd::drive},
+    BuiltinEntry{"popd", cmd::popd},
+    BuiltinEntry{"pushd", cmd::pushd},
+    BuiltinEntry{"pwd", cmd::pwd},
+    BuiltinEntry{"q:", cmd::drive},
+    BuiltinEntry{"r:", cmd::drive},
+    BuiltinEntry{"rd", cmd::rd},
     BuiltinEntry{"read", cmd::read},
+    BuiltinEntry{"rmdir", cmd::rd},
+    BuiltinEntry{"s:", cmd::drive},
     BuiltinEntry{"set", cmd::set},
     BuiltinEntry{"sh", cmd::sh},
     BuiltinEntry{"switchar", cmd::switchar},
+    BuiltinEntry{"t:", cmd::drive},
+    BuiltinEntry{"u:", cmd::drive},
     BuiltinEntry{"unalias", cmd::unalias},
+    BuiltinEntry{"v:", cmd::drive},
     BuiltinEntry{"version", cmd::version},
+    BuiltinEntry{"w:", cmd::drive},
+    BuiltinEntry{"x:", cmd::drive},
+    BuiltinEntry{"y:", cmd::drive},
+    BuiltinEntry{"z:", cmd::drive},
 };
+// clang-format on
 
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),
                              [](const BuiltinEntry& a, const BuiltinEntry& b) {

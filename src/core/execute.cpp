@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/builtins.h"
 #include "core/loop.h"
@@ -80,12 +81,19 @@ std::string_view unquote(std::string_view word) {
     return rest.substr(0, rest.rfind(word[0]));
 }
 
+// A DOS program gets the words in one command tail; a host program gets
+// each word as one argument, whatever it holds and however long the whole.
 void runprogram(const std::string& text, const std::string& cmd) {
     std::optional<std::string> program;
+    std::vector<dos::HostArg> hostargs;
     WordScanner words(text);
-    for (Word w = words.next(); w.found(); w = words.next())
-        addword(program, unquote(w.text), true);
-    setstatus(runprog(program ? *program : std::string()));
+    for (Word w = words.next(); w.found(); w = words.next()) {
+        std::string_view word = unquote(w.text);
+        if (program)
+            hostargs.push_back({std::string(word), word.size() == w.text.size()});
+        addword(program, word, true);
+    }
+    setstatus(runprog(program ? *program : std::string(), &hostargs));
     if (status == kNoProgram)
         rt::perror(cmd);
 }

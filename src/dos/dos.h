@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos {
 
@@ -142,6 +143,20 @@ FindBuffer* getdta();                                   // 2Fh
 int findfirst(std::string_view pattern, unsigned attr); // 4Eh: 0 or -1
 int findnext();                                         // 4Fh: 0 or -1 (18 at the end)
 
+// The full size of the entry the last find-first or find-next put into the
+// current transfer area; the record's own field stops at FFFFFFFFh.
+std::uint64_t foundsize();
+
+// The host's identity of what a path names (device and inode, links
+// followed), so that a walk over directories can tell one it has already
+// entered. DOS has no such call. 0 or -1.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+int fileid(std::string_view path, FileId& out);
+
 // ---- Disk, clock, switch character ----------------------------------------
 
 struct DiskSpace {
@@ -151,6 +166,14 @@ struct DiskSpace {
     unsigned totalclusters;     // DX
 };
 int diskfree(int drive, DiskSpace& out); // 36h: 0 = current, 1 = A; -1 for a bad drive
+
+// What 36h reports, as the host filesystem's own byte counts rather than
+// multiplied out of the 16-bit geometry. 0, or -1 for a bad drive.
+struct DiskBytes {
+    std::uint64_t free = 0;
+    std::uint64_t total = 0;
+};
+int diskbytes(int drive, DiskBytes& out);
 
 struct Date {
     int year;    // 1980-2107
@@ -196,11 +219,23 @@ struct CommandTail {
     char text[kMaxTail + 2]; // the characters, a CR, a NUL
 };
 
+// One argument for a host program, as the user grouped it. A name goes in
+// its host spelling when it names an existing file or directory (through a
+// drive letter, an 8.3 alias or another letter case); other words go as
+// written.
+struct HostArg {
+    std::string text;
+    bool name = true; // false for a word the user quoted
+};
+
 struct ExecBlock {
     const char* environment; // DOS-form environment (the shell's block)
     const CommandTail* tail;
     const Fcb* fcb1;
     const Fcb* fcb2;
+    // What a host program receives after its name; without it, the tail
+    // split at blanks and tabs.
+    const std::vector<HostArg>* args = nullptr;
 };
 
 // 4B00h: loads the program and runs it to its end. 0, or -1 when it could

@@ -28,12 +28,31 @@ WAIT = 10.0
 QUIET = 0.5
 
 
+# Points the standard descriptors named on the command line at files, then
+# runs the rest: setsid --ctty takes the terminal from descriptor 0, so the
+# shell's own redirections come after it.
+REDIRECT = """
+import os, sys
+modes = (os.O_RDONLY, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, os.O_WRONLY | os.O_CREAT | os.O_TRUNC)
+for fd, (path, mode) in enumerate(zip(sys.argv[1:4], modes)):
+    if path:
+        f = os.open(path, mode, 0o644)
+        os.dup2(f, fd)
+        os.close(f)
+os.execv(sys.argv[4], sys.argv[4:])
+"""
+
+
 class Terminal:
-    def __init__(self, argv, env, cwd):
+    def __init__(self, argv, env, cwd, streams=(None, None, None)):
+        """streams: a file name for the shell's stdin, stdout and stderr each,
+        or None for the terminal."""
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
         # setsid --ctty makes the pty the shell's controlling terminal
         # without a preexec hook, which is unsafe beside threads.
+        if any(streams):
+            argv = [sys.executable, "-c", REDIRECT] + [s or "" for s in streams] + argv
         self.proc = subprocess.Popen(
             ["setsid", "--ctty"] + argv,
             stdin=slave,
@@ -133,20 +152,48 @@ def run_steps(term, case):
     return []
 
 
+def redirections(case, box):
+    """A case with a stdin section reads it from a file; one with a stdout
+    or stderr section writes that stream to a file instead of the terminal."""
+    names = [None, None, None]
+    if case.stdin:
+        names[0] = os.path.join(box.root, "stdin")
+        with open(names[0], "wb") as f:
+            f.write(case.stdin)
+    for fd, section in ((1, case.stdout), (2, case.stderr)):
+        if section:
+            names[fd] = os.path.join(box.root, ("stdout", "stderr")[fd - 1])
+    return names
+
+
+def compare_streams(case, box, problems):
+    for name, section in (("stdout", case.stdout), ("stderr", case.stderr)):
+        if not section:
+            continue
+        with open(os.path.join(box.root, name), "rb") as f:
+            got = f.read()
+        want = box.expected(section)
+        if want is not None and want != got:
+            problems.append(f"{name} differs\n  want: {want!r}\n  got:  {got!r}")
+
+
 def run_case(shell, case):
     if not case.steps:
         return ["no steps (after a multi-line section, steps need '--- steps')"]
     term = None
     with Sandbox(case, "pty-") as box:
+        streams = redirections(case, box)
         try:
             box.env.setdefault("TERM", os.environ.get("SHELL_TEST_TERM", "dumb"))
-            term = Terminal([shell] + case.args, box.env, box.cwd)
+            term = Terminal([shell] + case.args, box.env, box.cwd, streams)
             problems = run_steps(term, case)
             code = term.finish(send_eof=not problems)
             if code is None:
                 problems.append("the shell did not end")
             elif not problems and code != case.status:
                 problems.append(f"exit code {code}, want {case.status}")
+            if code is not None:
+                compare_streams(case, box, problems)
             if problems:
                 problems.append(f"whole output: {term.seen!r}")
             return problems

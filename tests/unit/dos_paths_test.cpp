@@ -311,3 +311,25 @@ TEST_F(Paths, OwnChangesShowAtOnce) {
 }
 
 } // namespace
+
+TEST_F(Paths, TheHostRootGetsADriveOfItsOwn) {
+    struct {
+        std::string mounts;
+        int rootdrive; // -1: none shows it
+    } cases[] = {
+        {"C:" + dir.path(), 25},                      // the last free letter
+        {"C:" + dir.path() + ";Z:" + dir.path(), 24}, // Z: is taken
+        {"C:" + dir.path() + ";/:r", 17},             // named
+        {"C:" + dir.path() + ";M:/", 12},             // already shown
+        {"C:" + dir.path() + ";/:-", -1},             // turned off
+        {"A:" + dir.path(), 2},                       // C: stays the root
+    };
+    for (const auto& c : cases) {
+        dos::host::mountdrives(c.mounts);
+        int found = -1;
+        for (int d = 0; d < dos::host::kDrives; ++d)
+            if (dos::host::mounted(d) && dos::host::driveroot(d) == "/")
+                found = d;
+        EXPECT_EQ(found, c.rootdrive) << c.mounts;
+    }
+}

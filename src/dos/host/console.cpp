@@ -1,7 +1,8 @@
 // The console device. With a controlling terminal it is /dev/tty: handle
 // reads are canonical line reads, keys come raw, and Ctrl-Z is a character
 // (DOS's end of text) rather than the suspend key. Without one, reading ends
-// at once and writing goes to the shell's own standard output or error.
+// at once. Writing goes to the terminal while the shell's own standard
+// output and error are the terminal, and otherwise follows them.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,10 @@ struct Console {
     int tty = -1;
     int out = -1; // the shell's own standard output and error, for no terminal
     int err = -1;
+    // Whether the shell's own standard output and error are the terminal;
+    // when not, console output follows them there.
+    bool outtty = true;
+    bool errtty = true;
     bool havemodes = false;
     termios host{};  // as the shell found the terminal
     termios shell{}; // the same with the suspend character off
@@ -49,6 +54,16 @@ int duphigh(int fd) {
 }
 
 bool editline();
+
+// Where console output through a handle goes: handle 2 to the shell's
+// standard error, the others to its standard output, each being the
+// terminal or what the shell's own output was redirected to.
+int outputfd(int handle) {
+    bool err = handle == 2;
+    if (con.tty >= 0 && (err ? con.errtty : con.outtty))
+        return con.tty;
+    return err ? con.err : con.out;
+}
 
 // Reads the next line from the terminal into con.line; false at its end.
 bool readline() {
@@ -121,6 +136,9 @@ void startconsole() {
     if (tty < 0)
         return;
     con.tty = highfd(tty);
+    // A closed standard output has nothing to follow: the terminal shows it.
+    con.outtty = con.out < 0 || isterminal(con.out);
+    con.errtty = con.err < 0 || isterminal(con.err);
     // A shell in the background leaves the modes to the foreground job;
     // changing them would stop it (SIGTTOU).
     if (con.tty >= 0 && ::tcgetpgrp(con.tty) == ::getpgrp() &&
@@ -152,12 +170,12 @@ long conread(void* buf, std::size_t n) {
 }
 
 long conwrite(int handle, const void* buf, std::size_t n) {
-    int fd = con.tty >= 0 ? con.tty : handle == 2 ? con.err : con.out;
+    int fd = outputfd(handle);
     if (fd < 0)
         return static_cast<long>(n); // nowhere to show it: the text is dropped
     if (con.editor && fd == con.tty)
         con.editor->wrote(buf, n);
-    return hostwrite(fd, buf, n);
+    return fd == con.tty ? ttywrite(fd, buf, n) : hostwrite(fd, buf, n);
 }
 
 int conkey() {
@@ -180,9 +198,9 @@ int conkey() {
 int conchildfd(int handle) {
     if (con.editor)
         con.editor->forget();
-    if (con.tty >= 0)
-        return con.tty;
-    return handle == 0 ? nullfd() : handle == 2 ? con.err : con.out;
+    if (handle == 0)
+        return con.tty >= 0 ? con.tty : nullfd();
+    return outputfd(handle);
 }
 
 void hostmodes() {

@@ -1,5 +1,6 @@
 // Program loading: the file-name parser for FCBs, EXEC of host executables
 // (ELF files and "#!" scripts) and the child's return code.
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -123,8 +124,14 @@ int findprogram(std::string_view path, std::string& hostpath, std::string& argv0
     return 0;
 }
 
-std::vector<std::string> arguments(const std::string& argv0, const CommandTail* tail) {
+std::vector<std::string> arguments(const std::string& argv0, const ExecBlock& block) {
     std::vector<std::string> args{argv0};
+    if (block.args) {
+        for (const HostArg& a : *block.args)
+            args.push_back(a.name ? host::hostspelling(a.text) : a.text);
+        return args;
+    }
+    const CommandTail* tail = block.tail;
     if (!tail)
         return args;
     std::string_view text(tail->text, std::min<std::size_t>(tail->length, kMaxTail));
@@ -161,6 +168,19 @@ std::string hostpathlist(std::string_view doslist) {
     return out;
 }
 
+bool samelist(std::string_view a, std::string_view b) {
+    auto slash = [](char c) { return c == '\\' ? '/' : c; };
+    return std::ranges::equal(a, b, {}, slash, slash);
+}
+
+// While PATH is the list start-up made (the shell turns its backslashes into
+// slashes), a child gets the host's own PATH back, with the elements no
+// drive shows.
+std::string childpath(std::string_view doslist) {
+    const host::StartPath& start = host::startpath();
+    return start.given && samelist(doslist, start.dos) ? start.host : hostpathlist(doslist);
+}
+
 std::vector<std::string> hostenvironment(const char* block) {
     if (!block)
         block = environment().c_str();
@@ -168,7 +188,7 @@ std::vector<std::string> hostenvironment(const char* block) {
     for (const char* p = block; *p; p += std::string_view(p).size() + 1) {
         std::string_view entry(p);
         if (entry.starts_with("PATH="))
-            env.push_back("PATH=" + hostpathlist(entry.substr(5)));
+            env.push_back("PATH=" + childpath(entry.substr(5)));
         else
             env.emplace_back(entry);
     }
@@ -272,7 +292,7 @@ int exec(std::string_view path, const ExecBlock& block) {
     std::string argv0;
     if (findprogram(path, hostpath, argv0) < 0)
         return -1;
-    std::vector<std::string> args = arguments(argv0, block.tail);
+    std::vector<std::string> args = arguments(argv0, block);
     std::vector<std::string> env = hostenvironment(block.environment);
     std::vector<char*> argv = pointers(args);
     std::vector<char*> envp = pointers(env);

@@ -53,6 +53,12 @@ std::string hostcwd();
 std::string todospath(std::string_view hostpath);
 std::string tohostpath(std::string_view dospath);
 
+// How a host program must be given a word that may name a file: the host
+// path of the existing file or directory it names (relative when the word
+// is, spelled with the host's names), or the word itself when it names none
+// or names a device.
+std::string hostspelling(std::string_view word);
+
 // Tells the name cache that a host directory changed through our own call.
 // After a resolve with Want::create of a new name there, it patches that one
 // entry instead of rescanning the directory.
@@ -65,7 +71,14 @@ void touched(std::string_view hostdir);
 // with the DOS error code. What open checks before writing.
 int hostattr(const std::string& hostpath);
 
-// ---- process.cpp: the scratch directory ------------------------------------------
+// ---- process.cpp: the scratch directory, the PATH given at start ----------------
+
+struct StartPath {
+    bool given = false;
+    std::string host; // as the host environment held it
+    std::string dos;  // the DOS list start-up made of it
+};
+const StartPath& startpath();
 
 // Whether the scratch names are the shell's own (from start-up on).
 bool scratchon();

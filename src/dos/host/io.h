@@ -34,8 +34,8 @@ void notebreak();
 void startconsole();
 bool hasterminal();
 long conread(void* buf, std::size_t n);
-// Without a terminal, handle 2 goes to the shell's standard error and every
-// other handle to its standard output.
+// Handle 2 goes to the shell's standard error and every other handle to its
+// standard output, which may be the terminal.
 long conwrite(int handle, const void* buf, std::size_t n);
 // One key from the terminal in raw mode; -1 without a terminal or at its end.
 int conkey();
@@ -45,6 +45,15 @@ int conchildfd(int handle);
 // and the shell's.
 void hostmodes();
 void shellmodes();
+
+// ---- terminal.cpp ---------------------------------------------------------------
+
+// Writes console output to the terminal, adding what it needs to show the
+// bytes as DOS's ANSI console driver did (the erase-display homes the
+// cursor). Returns the caller's count.
+long ttywrite(int fd, const void* buf, std::size_t n);
+// Whether fd is the controlling terminal.
+bool isterminal(int fd);
 
 // ---- handles.cpp -------------------------------------------------------------------
 

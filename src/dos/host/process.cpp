@@ -48,9 +48,10 @@ void makescratch() {
 
 // ---- The environment in DOS form ---------------------------------------------
 
-// A host PATH as DOS paths; a directory on no drive cannot be named in DOS
-// and is left out, a relative one means the same in both and stays.
-std::string dospath(std::string_view hostlist) {
+// A host PATH as DOS paths; a relative directory means the same in both
+// and stays. One on no drive cannot be named in DOS: it is left out and
+// kept in missing.
+std::string dospath(std::string_view hostlist, std::string& missing) {
     std::string out;
     std::size_t start = 0;
     while (start <= hostlist.size()) {
@@ -62,20 +63,33 @@ std::string dospath(std::string_view hostlist) {
             if (!out.empty())
                 out += ';';
             out += element;
+        } else if (!dir.empty()) {
+            missing += missing.empty() ? "" : ":";
+            missing += dir;
         }
         start = end + 1;
     }
     return out;
 }
 
+// PATH as the host gave it and as start-up turned it into DOS form.
+host::StartPath givenpath;
+
 std::string hostenvironment() {
     std::string block;
     for (char** e = environ; e && *e; ++e) {
         std::string_view entry(*e);
-        if (entry.starts_with("PATH="))
-            block += "PATH=" + dospath(entry.substr(5));
-        else
+        if (entry.starts_with("PATH=")) {
+            std::string missing;
+            givenpath = {true, std::string(entry.substr(5)), dospath(entry.substr(5), missing)};
+            block += "PATH=" + givenpath.dos;
+            if (!missing.empty()) {
+                std::string line = "PATH : no drive shows " + missing + "\r\n";
+                (void)!::write(STDERR_FILENO, line.data(), line.size());
+            }
+        } else {
             block += entry;
+        }
         block += '\0';
     }
     block += '\0';
@@ -114,6 +128,10 @@ void hideinherited() {
 } // namespace
 
 namespace host {
+
+const StartPath& startpath() {
+    return givenpath;
+}
 
 bool scratchon() {
     return scratch.on;

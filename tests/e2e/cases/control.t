@@ -14,10 +14,20 @@ SHELL VERSION 2.9
 --- stdin
 commands
 --- stdout
-alias           cls             commands        echo            
-error           exit            history         mon             
-read            set             sh              switchar        
-unalias         version         
+a:              alias           b:              c:              
+cd              chdir           cls             commands        
+d:              dir             dirs            du              
+e:              echo            error           exit            
+f:              g:              h:              history         
+i:              j:              k:              l:              
+ls              m:              md              mkdir           
+mon             n:              o:              p:              
+popd            pushd           pwd             q:              
+r:              rd              read            rmdir           
+s:              set             sh              switchar        
+t:              u:              unalias         v:              
+version         w:              x:              y:              
+z:              
 
 === commands with the whole table of 69 names
 --- skip: until the file and directory commands are in the table (then drop the case above)

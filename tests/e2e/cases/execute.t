@@ -76,7 +76,7 @@ script
 --- expect-file-raw: out
 program
 
-=== a program gets its words with the quotes taken out and the grouping lost
+=== a host program gets its words with the quotes taken out and the grouping kept
 --- file: frob
 #!/bin/sh
 echo "$#:$1:$2:$3"
@@ -86,7 +86,7 @@ exit 3
 frob a "b c" 'd'
 error
 --- stdout
-4:a:b:c\nreturn code of last command 3
+3:a:b c:d\nreturn code of last command 3
 
 === no program to run: 666 and the report names the whole command
 --- stdin
