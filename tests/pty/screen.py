@@ -95,6 +95,27 @@ def check(shell):
             term.close()
 
 
+def check_row_end(shell):
+    """A line that ends at the last column leaves the cursor on the row
+    below, where moves and redraws count from (seen below the top row)."""
+    with tempfile.TemporaryDirectory(prefix="screen-") as where:
+        term = Tmux(shell, 30, 10, where)
+        try:
+            problems = term.expect(["0%"], "the prompt")
+            term.text("echo hi")
+            term.keys("Enter")
+            problems += term.expect(["0% echo hi", "hi", "1%"], "the first line")
+            full = ("echo " + "0123456789" * 3)[: 30 - 3]
+            term.text(full)
+            term.keys("Home")
+            term.text("X")
+            problems += term.expect(["0% echo hi", "hi"] + rows("1% X" + full, 30),
+                                    "typed at the start of a full row")
+            return problems
+        finally:
+            term.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--shell", required=True)
@@ -102,7 +123,8 @@ def main():
     if not shutil.which("tmux"):
         print("screen: skipped, tmux is not installed (apt-get install tmux)")
         return 0
-    problems = check(os.path.abspath(opts.shell))
+    shell = os.path.abspath(opts.shell)
+    problems = check(shell) + check_row_end(shell)
     for p in problems:
         print("FAIL " + p)
     print(f"screen: {'failed' if problems else 'passed'}")
