@@ -34,8 +34,10 @@ class Tmux:
                  "TERM=screen", shell)
 
     def run(self, *args):
+        # A UTF-8 locale, so that tmux shows characters of several bytes.
+        env = dict(os.environ, LANG="C.UTF-8")
         return subprocess.run(["tmux", "-S", self.sock, "-f", "/dev/null"] + list(args),
-                              check=True, capture_output=True, text=True).stdout
+                              check=True, capture_output=True, text=True, env=env).stdout
 
     def keys(self, *names):
         self.run("send-keys", *names)
@@ -49,14 +51,21 @@ class Tmux:
             lines.pop()
         return [line.rstrip() for line in lines]
 
-    def expect(self, want, what):
+    def cursor(self):
+        return tuple(int(n) for n in self.run("display", "-p", "#{cursor_x} #{cursor_y}").split())
+
+    def expect(self, want, what, cursor=None):
+        """The screen begins with the rows want (and the cursor stands at
+        column, row cursor)."""
         deadline = time.monotonic() + WAIT
         while time.monotonic() < deadline:
             got = self.screen()
-            if got[: len(want)] == want:
+            at = self.cursor()
+            if got[: len(want)] == want and cursor in (None, at):
                 return []
             time.sleep(0.05)
-        return [f"{what}: the screen shows {got!r}, want {want!r}"]
+        return [f"{what}: the screen shows {got!r} with the cursor at {at}, "
+                f"want {want!r} with it at {cursor}"]
 
     def close(self):
         subprocess.run(["tmux", "-S", self.sock, "kill-server"], capture_output=True)
@@ -111,6 +120,19 @@ def check_row_end(shell):
             term.text("X")
             problems += term.expect(["0% echo hi", "hi"] + rows("1% X" + full, 30),
                                     "typed at the start of a full row")
+            # A wide character with one cell left in the row starts the next.
+            term.keys("Escape")
+            term.text("echo " + "a" * 21 + "\u65e5\u672c")
+            wide = ["0% echo hi", "hi", "1% echo " + "a" * 21, "\u65e5\u672c"]
+            problems += term.expect(wide, "a wide character at the row's end", (4, 3))
+            term.keys("Left", "Left")
+            problems += term.expect(wide, "before it", (0, 3))
+            term.keys("BSpace")
+            wide[2:] = ["1% echo " + "a" * 20 + "\u65e5", "\u672c"]
+            problems += term.expect(wide, "room for it in the row", (28, 2))
+            term.keys("Delete")
+            wide[2:] = ["1% echo " + "a" * 20 + "\u672c"]
+            problems += term.expect(wide, "a wide character deleted", (28, 2))
             return problems
         finally:
             term.close()

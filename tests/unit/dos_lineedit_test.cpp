@@ -196,6 +196,9 @@ TEST(Layout, CellsRowsAndWhatIsWritten) {
         EXPECT_EQ(cellof(c.text, std::string_view(c.text).size(), at), c.cell) << c.text;
         EXPECT_EQ(shown(c.text, at), c.shown) << c.text;
     }
+    // The cursor before a wide character that starts the next row is there.
+    EXPECT_EQ(cellof("abcdef\xe6\x97\xa5", 6, at), 10u);
+    EXPECT_EQ(cellof("abcdef\xe6\x97\xa5", 5, at), 8u);
     EXPECT_EQ(moveto(13, 5, 10), "\x1b[1A\r\x1b[5C");
     EXPECT_EQ(moveto(5, 20, 10), "\x1b[2B\r");
     EXPECT_EQ(moveto(7, 4, 10), "\x1b[3D");

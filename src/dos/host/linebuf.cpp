@@ -184,11 +184,15 @@ bool LineBuffer::fromtemplate(std::string_view tmpl, bool all) {
 std::size_t cellof(std::string_view text, std::size_t upto, const Layout& at) {
     std::size_t width = std::max<std::size_t>(at.width, 1);
     std::size_t pos = at.start;
-    for (std::size_t i = 0; i < upto && i < text.size();) {
+    std::size_t i = 0;
+    while (i < upto && i < text.size()) {
         std::size_t next = nextchar(text, i);
         pos += cellsat(text.substr(i, next - i), pos, width);
         i = next;
     }
+    // The character there may be a wide one that starts the next row.
+    if (i < text.size())
+        cellsat(text.substr(i, nextchar(text, i) - i), pos, width);
     return pos;
 }
 
