@@ -82,9 +82,9 @@ class Terminal:
 
     def editing(self):
         """Waits until the shell reads a line with its own editor: the
-        terminal is then out of canonical mode."""
+        terminal then hands Ctrl-C over as a key, not as a signal."""
         deadline = time.monotonic() + WAIT
-        while termios.tcgetattr(self.master)[3] & termios.ICANON:
+        while termios.tcgetattr(self.master)[3] & termios.ISIG:
             if time.monotonic() > deadline or self.proc.poll() is not None:
                 return False
             self.pump(0.01)
@@ -133,9 +133,12 @@ def run_steps(term, case):
         elif kind == ">raw":
             term.send(casefile.unescape(text))
         elif kind == ">keys":
-            keys, _, line = text.partition(" => ")
+            keys, arrow, line = text.partition(" => ")
             if not term.editing():
                 return [f"the shell never read a line for {keys!r}"]
+            if not arrow:
+                term.send(casefile.unescape(keys))
+                continue
             term.send(casefile.unescape(keys.rstrip()) + b"\r")
             # The command's echo (-v) on a line of its own, after the
             # editor's line end.

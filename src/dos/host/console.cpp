@@ -1,5 +1,6 @@
 // The console device. With a controlling terminal it is /dev/tty: handle
-// reads are canonical line reads, keys come raw, and Ctrl-Z is a character
+// reads are line reads (the console's line editor's on a terminal that moves
+// its cursor, the terminal's canonical ones otherwise), keys come raw, and Ctrl-Z is a character
 // (DOS's end of text) rather than the suspend key. Without one, reading ends
 // at once. Writing goes to the terminal while the shell's own standard
 // output and error are the terminal, and otherwise follows them.
@@ -149,8 +150,16 @@ void startconsole() {
 #ifdef VDSUSP
         con.shell.c_cc[VDSUSP] = _POSIX_VDISABLE;
 #endif
-        shellmodes();
         con.editor = LineEditor::open(con.tty);
+        // The editor takes every line read, so the terminal keeps no lines
+        // of its own: keys typed ahead reach it as typed (a ^D the terminal
+        // took would be left as a NUL) and show when it takes them.
+        if (con.editor) {
+            con.shell.c_lflag &= ~(ICANON | ECHO);
+            con.shell.c_cc[VMIN] = 1;
+            con.shell.c_cc[VTIME] = 0;
+        }
+        shellmodes();
     }
 }
 

@@ -37,13 +37,13 @@ the shell then runs, as -v echoes it.
 --- env: TERM=xterm
 --- args: -v
 < 0% 
->raw echo two one\e[1;
+>keys echo two one\e[1;
 sleep 0.2
->raw 5D\x7f\eO
+>keys 5D\x7f\eO
 sleep 0.2
->raw F x\xe6\x97
+>keys F x\xe6\x97
 sleep 0.2
->raw \xa5\r
+>keys \xa5\r
 < \r\necho twoone x日\r\r\n
 
 === F1 and F3 copy from the line before, from the cursor's place on
@@ -80,7 +80,7 @@ sleep 0.2
 < 0% 
 > echo one
 < 1% 
->raw \e[A\x7f\x7f\x7ftwo\r
+>keys \e[A\x7f\x7f\x7ftwo\r
 < \ntwo\r
 < 2% 
 > echo !-1:1 !-2:1
@@ -96,12 +96,12 @@ sleep 0.2
 --- args: -v
 >keys echo one                                    => echo one
 < 1% 
->raw echo junk\e
+>keys echo junk\e
 < \e[J
 >keys echo two                                    => echo two
 >keys echo junk\eecho three                       => echo three
 < 3% 
->raw \e[A\e[A\e
+>keys \e[A\e[A\e
 < \e[J
 >keys \e[A                                        => echo three
 
@@ -136,12 +136,12 @@ sleep 0.2
 --- args: -v
 --- steps
 < 0% 
->raw echo b\t
+>keys echo b\t
 < \r\nBETA.C   BINGO.C\r\n0% \e[Jecho B
->raw i\t
+>keys i\t
 <! \r\nBETA.C
 >keys x                                           => echo BINGO.C x
->raw echo \t
+>keys echo \t
 < \r\nBETA.C   BINGO.C  SUB/     TMP/\r\n1% \e[Jecho 
 >keys x                                           => echo x
 
@@ -149,22 +149,22 @@ sleep 0.2
 --- env: TERM=xterm
 --- args: -v
 < 0% 
->raw echo junk\x03
+>keys echo junk\x03
 < junk^C
 >keys echo ok                                     => echo ok
 
 === Ctrl-Z and Enter end the input
 --- env: TERM=xterm
 < 0% 
->raw \x1a\r
+>keys \x1a\r
 --- status: 0
 
 === Ctrl-D hands on what is typed and the line goes on
 --- env: TERM=xterm
 < 0% 
->raw echo half\x04
+>keys echo half\x04
 < half
->raw ed\r
+>keys ed\r
 < \r\nhalfed\r
 
 === a script through a pipe and a here document read as from the terminal's own lines
