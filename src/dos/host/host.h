@@ -32,6 +32,8 @@ struct Resolved {
 enum class Want {
     existing, // the object must exist: missing last part 2, missing directory 3
     create,   // the directory must exist; the last part is used as written when new
+    exact,    // as create, but the last part is a host name: it matches only
+              // itself, never a DOS name, an alias, another case or a device
 };
 
 // Resolves a DOS path (drive, '/' or '\', ".", "..", the three lookup forms

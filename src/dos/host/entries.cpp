@@ -1,0 +1,91 @@
+// What the copy and move routines ask of a file beyond DOS's own calls: its
+// host name, its identity, and a rename that replaces in one step.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "dos/dos.h"
+#include "dos/host/dircache.h"
+#include "dos/host/drives.h"
+#include "dos/host/host.h"
+
+namespace dos::host {
+
+namespace {
+
+Want wanted(Match match) {
+    return match == Match::exact ? Want::exact : Want::create;
+}
+
+} // namespace
+
+} // namespace dos::host
+
+namespace dos {
+
+int longname(std::string_view path, std::string& out) {
+    out.clear();
+    host::Resolved r;
+    if (host::resolve(path, host::Want::existing, r) != 0)
+        return -1;
+    out = r.name;
+    return 0;
+}
+
+int fileid(std::string_view path, FileId& out, Match match) {
+    out = {};
+    host::Resolved r;
+    if (host::resolve(path, host::wanted(match), r) != 0)
+        return -1;
+    if (r.device != host::Device::none)
+        return host::fail(eAccessDenied);
+    if (!r.exists)
+        return host::fail(eFileNotFound);
+    struct stat st;
+    if (::stat(r.host.c_str(), &st) != 0)
+        return host::failerrno(errno);
+    out.device = st.st_dev;
+    out.inode = st.st_ino;
+    return 0;
+}
+
+int replace(std::string_view from, std::string_view to, Match match) {
+    breakcheck();
+    host::Resolved src, dst;
+    if (host::resolve(from, host::Want::existing, src) != 0)
+        return -1;
+    host::DosPath target;
+    if (int e = host::canonical(to, false, target))
+        return host::fail(e);
+    if (target.drive != src.drive)
+        return host::fail(eNotSameDevice);
+    if (host::resolve(to, host::wanted(match), dst) != 0)
+        return -1;
+    if (src.device != host::Device::none || dst.device != host::Device::none || src.name.empty())
+        return host::fail(eAccessDenied);
+    struct stat ss, ds;
+    if (::lstat(src.host.c_str(), &ss) != 0)
+        return host::failerrno(errno);
+    if (S_ISDIR(ss.st_mode))
+        return host::fail(eAccessDenied);
+    if (dst.exists) {
+        // What DOS would refuse to delete stays, and nothing replaces itself.
+        int attr = host::hostattr(dst.host);
+        if (::lstat(dst.host.c_str(), &ds) != 0)
+            return host::failerrno(errno);
+        if (attr < 0 || (attr & (aReadOnly | aDirectory)) || S_ISDIR(ds.st_mode) ||
+            (ss.st_dev == ds.st_dev && ss.st_ino == ds.st_ino))
+            return host::fail(eAccessDenied);
+    }
+    host::expect(src.parent, src.name);
+    host::expect(dst.parent, dst.name);
+    if (std::rename(src.host.c_str(), dst.host.c_str()) != 0)
+        return host::failerrno(errno);
+    host::touched(src.parent);
+    if (dst.parent != src.parent)
+        host::touched(dst.parent);
+    return 0;
+}
+
+} // namespace dos
