@@ -28,5 +28,11 @@ int set(int argc, char** argv);
 int alias(int argc, char** argv);
 int unalias(int argc, char** argv);
 int history(int argc, char** argv);
+// files
+int cp(int argc, char** argv); // also copy
+int mv(int argc, char** argv);
+int rm(int argc, char** argv); // also del, era, erase
+int chmod(int argc, char** argv);
+int touch(int argc, char** argv);
 
 } // namespace shell::cmd

@@ -304,9 +304,10 @@ int createcopy(std::string_view path, int like, Match match) {
     breakcheck();
     const OpenObject* source = lookup(like);
     struct stat st {};
-    if (!source || source->kind != Kind::file)
+    st.st_mode = 0666; // a device's copy is an ordinary new file
+    if (!source)
         return host::fail(eBadHandle);
-    if (::fstat(source->fd, &st) != 0)
+    if (source->kind == Kind::file && ::fstat(source->fd, &st) != 0)
         return host::failerrno(errno);
     host::Resolved r;
     if (host::resolve(path, match == Match::exact ? host::Want::exact : host::Want::create, r) < 0)
