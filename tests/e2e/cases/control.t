@@ -14,10 +14,12 @@ SHELL VERSION 2.9
 --- stdin
 commands
 --- stdout
-alias           cls             commands        echo            
-error           exit            history         mon             
-read            set             sh              switchar        
-unalias         version         
+alias           chmod           cls             commands        
+copy            cp              del             echo            
+era             erase           error           exit            
+history         mon             mv              read            
+rm              set             sh              switchar        
+touch           unalias         version         
 
 === commands with the whole table of 69 names
 --- skip: until the file and directory commands are in the table (then drop the case above)
