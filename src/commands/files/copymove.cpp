@@ -89,7 +89,13 @@ int copybytes(const CopyBuffer& buf, int in, int out, const Dest& dest, std::str
         }
         if (got == 0)
             return 0;
-        if (dos::write(out, buf.data(), static_cast<std::size_t>(got)) != got) {
+        long put = dos::write(out, buf.data(), static_cast<std::size_t>(got));
+        if (put != got) {
+            // A short write is a full disk, which DOS does not count as an
+            // error; the report after this message gives it the code the
+            // layer gives a full disk.
+            if (put >= 0)
+                dos::seterror(dos::eAccessDenied);
             say("%.*s : error writing %.*s\n", cmdname, dest.path);
             return -1;
         }
