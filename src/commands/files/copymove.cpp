@@ -37,7 +37,8 @@ class CopyBuffer {
         segment_ = dos::allocmem(kCopyParagraphs, largest);
         paragraphs_ = kCopyParagraphs;
         if (segment_ == 0 && largest > 0) {
-            segment_ = dos::allocmem(largest, largest);
+            unsigned none = 0; // allocmem clears what it is handed
+            segment_ = dos::allocmem(largest, none);
             paragraphs_ = largest;
         }
     }
