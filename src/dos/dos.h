@@ -110,7 +110,9 @@ int chdir(std::string_view path);                       // 3Bh
 // matches a host name, a DOS name or alias, another case or an 8.3 cut; a
 // host name handed back by longname matches only itself, so a copy named
 // after its source never lands on an unrelated file whose alias is alike.
-enum class Match { dos, exact };
+// fresh is exact for a name that must not exist yet: createcopy refuses (5)
+// when it does, even when another program made it a moment before.
+enum class Match { dos, exact, fresh };
 
 // 7160h: the host's own (long) name of the object a path names; empty for a
 // drive's root.

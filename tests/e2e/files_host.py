@@ -181,6 +181,17 @@ def test_full_disk():
               f"full disk: messages {err!r}")
         check(read(src) == big, "full disk: the source of mv stays whole")
 
+        # Onto an existing file: the copy fails beside it, the target stays.
+        os.remove(os.path.join(d["D"], "big"))
+        write(os.path.join(d["D"], "keep"), b"old target")
+        out, err, code = run("mv big d:keep\necho $status\n", d, limit=limit)
+        check(out == "-1\n" and "mv : error writing d:keep" in err,
+              f"full disk onto a file: {out!r} {err!r}")
+        check(read(src) == big, "full disk onto a file: the source stays whole")
+        check(read(os.path.join(d["D"], "keep")) == b"old target",
+              "full disk onto a file: the target stays whole")
+        check(sorted(os.listdir(d["D"])) == ["keep"], f"full disk: left {os.listdir(d['D'])}")
+
 
 def test_file_size_limit():
     """The limit alone: SIGXFSZ ignored, the write comes back short."""
@@ -203,6 +214,30 @@ def test_read_error():
         check("cp : error reading mem" in err and "mv : error reading mem" in err,
               f"read error: messages {err!r}")
         check(os.path.islink(os.path.join(d["C"], "mem")), "read error: the source stays")
+
+        write(os.path.join(d["D"], "target"), b"old target")
+        out, err, _ = run("mv mem d:target\necho $status\n", d)
+        check(out == "-1\n" and "mv : error reading mem" in err, f"read error onto a file: {out!r}")
+        check(read(os.path.join(d["D"], "target")) == b"old target",
+              "read error onto a file: the target stays whole")
+        check(sorted(os.listdir(d["D"])) == ["target"], f"read error: left {os.listdir(d['D'])}")
+
+
+def test_move_onto_a_file_across_drives():
+    with tree() as d:
+        write(os.path.join(d["C"], "a"), b"new", 0o640)
+        write(os.path.join(d["D"], "b"), b"old old old", 0o666)
+        os.link(os.path.join(d["D"], "b"), os.path.join(d["D"], "other name"))
+        out, err, _ = run("mv a d:b\necho $status\n", d)
+        check(out == "0\n", f"onto a file across drives: {out!r} {err!r}")
+        check(read(os.path.join(d["D"], "b")) == b"new", "onto a file across drives: the bytes")
+        check(not os.path.exists(os.path.join(d["C"], "a")), "onto a file across drives: a gone")
+        check(read(os.path.join(d["D"], "other name")) == b"old old old",
+              "onto a file across drives: the target is replaced, not rewritten")
+        mode = stat.S_IMODE(os.stat(os.path.join(d["D"], "b")).st_mode)
+        check(mode == 0o640, f"onto a file across drives: mode {oct(mode)}, the source's")
+        check(sorted(os.listdir(d["D"])) == ["b", "other name"],
+              f"onto a file across drives: left {os.listdir(d['D'])}")
 
 
 def test_read_only_file_system():
@@ -255,7 +290,7 @@ def main():
     SHELL = os.path.abspath(parser.parse_args().shell)
     tests = [test_large_copy, test_modes, test_hard_link_and_case, test_full_disk,
              test_file_size_limit, test_read_error, test_read_only_file_system,
-             test_rename_across_file_systems]
+             test_rename_across_file_systems, test_move_onto_a_file_across_drives]
     for t in tests:
         t()
     print(f"files_host: {len(tests)} groups, {len(FAILURES)} failures")

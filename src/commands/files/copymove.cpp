@@ -3,6 +3,7 @@
 #include "commands/files/copymove.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "commands/files/path.h"
@@ -97,7 +98,7 @@ int copybytes(const CopyBuffer& buf, int in, int out, const Dest& dest, std::str
             // layer gives a full disk.
             if (put >= 0)
                 dos::seterror(dos::eAccessDenied);
-            say("%.*s : error writing %.*s\n", cmdname, dest.path);
+            say("%.*s : error writing %.*s\n", cmdname, dest.shown);
             return -1;
         }
     }
@@ -152,7 +153,7 @@ int copyfile(const Dest& dest, std::string_view src, std::string_view cmdname,
         *copied = {};
     Handle out(dos::createcopy(dest.path, in.get(), dest.match));
     if (!out.ok()) {
-        say("%.*s : can't open %.*s\n", cmdname, dest.path);
+        say("%.*s : can't open %.*s\n", cmdname, dest.shown);
         return -1;
     }
     if (copybytes(buf, in.get(), out.get(), dest, src, cmdname) != 0)
@@ -164,28 +165,75 @@ int copyfile(const Dest& dest, std::string_view src, std::string_view cmdname,
     }
     // A host that could not store the bytes may say so only at the close.
     if (out.close() != 0) {
-        say("%.*s : error writing %.*s\n", cmdname, dest.path);
+        say("%.*s : error writing %.*s\n", cmdname, dest.shown);
         return -1;
     }
     return 0;
 }
 
+namespace {
+
+// How many names beside a target a move tries for its copy.
+constexpr int kSideNames = 100;
+
+// Whether dest names an existing file (or directory) DOS would not let a
+// copy replace; copyfile then says it cannot open it.
+bool refused(const Dest& dest) {
+    dos::FileId id;
+    if (dos::fileid(dest.path, id, dest.match) != 0)
+        return false;
+    int attr = dos::getattr(dest.path);
+    return attr < 0 || (attr & (dos::aReadOnly | dos::aDirectory)) != 0;
+}
+
+// The copy of a move: made under a fresh name beside the target, then put
+// in its place in one rename, so that a copy that fails (a full disk, a
+// source that cannot be read) leaves an existing target as it was and no
+// part of a new one.
+int copyover(const Dest& dest, std::string_view src, std::string_view cmdname,
+             dos::FileId& copied) {
+    IntrIgnored quiet; // no name beside the target is left behind
+    std::string dir = dirpart(dest.path).value_or("");
+    for (int n = 0; n < kSideNames; ++n) {
+        Dest side{dir + "~mv" + std::to_string(n) + ".tmp", dos::Match::fresh, dest.shown};
+        dos::FileId taken;
+        if (dos::getattr(side.path) >= 0 || dos::fileid(side.path, taken, side.match) == 0)
+            continue;
+        if (copyfile(side, src, cmdname, &copied) != 0) {
+            dos::remove(side.path);
+            return -1;
+        }
+        if (dos::replace(side.path, dest.path, dest.match) != 0) {
+            int e = dos::lasterror();
+            dos::remove(side.path);
+            dos::seterror(e);
+            return -1;
+        }
+        return 0;
+    }
+    return copyfile(dest, src, cmdname, &copied);
+}
+
+} // namespace
+
 Moved movefile(const Dest& dest, std::string_view src, std::string_view cmdname,
                dos::FileId& copied) {
-    if (drivepart(src).value_or("") == drivepart(dest.path).value_or("")) {
-        if (!isfile(src)) {
-            rt::eprintf("%.*s not found\n", static_cast<int>(src.size()), src.data());
-            dos::seterror(dos::eFileNotFound);
-            return Moved::no;
-        }
-        if (samefile(dest, src, cmdname))
-            return Moved::no;
-        // One step: the target is never gone unless the source took its place.
-        if (dos::replace(src, dest.path, dest.match) == 0)
-            return Moved::renamed;
-        // One drive may span host file systems; then only a copy moves it.
+    bool onedrive = drivepart(src).value_or("") == drivepart(dest.path).value_or("");
+    if (onedrive && !isfile(src)) {
+        rt::eprintf("%.*s not found\n", static_cast<int>(src.size()), src.data());
+        dos::seterror(dos::eFileNotFound);
+        return Moved::no;
     }
-    return copyfile(dest, src, cmdname, &copied) == 0 ? Moved::copied : Moved::no;
+    // By any name and any drive letter, a file is never moved onto itself.
+    if (samefile(dest, src, cmdname))
+        return Moved::no;
+    // One step: the target is never gone unless the source took its place.
+    if (onedrive && dos::replace(src, dest.path, dest.match) == 0)
+        return Moved::renamed;
+    // Across drives, or across host file systems within one drive: a copy.
+    int done = refused(dest) ? copyfile(dest, src, cmdname, &copied)
+                             : copyover(dest, src, cmdname, copied);
+    return done == 0 ? Moved::copied : Moved::no;
 }
 
 } // namespace shell

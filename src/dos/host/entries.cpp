@@ -15,7 +15,7 @@ namespace dos::host {
 namespace {
 
 Want wanted(Match match) {
-    return match == Match::exact ? Want::exact : Want::create;
+    return match == Match::dos ? Want::create : Want::exact;
 }
 
 } // namespace

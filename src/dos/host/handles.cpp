@@ -310,16 +310,17 @@ int createcopy(std::string_view path, int like, Match match) {
     if (source->kind == Kind::file && ::fstat(source->fd, &st) != 0)
         return host::failerrno(errno);
     host::Resolved r;
-    if (host::resolve(path, match == Match::exact ? host::Want::exact : host::Want::create, r) < 0)
+    if (host::resolve(path, match == Match::dos ? host::Want::create : host::Want::exact, r) < 0)
         return -1;
     if (r.device != host::Device::none)
         return enterdevice(r.device, rdwr);
-    if (r.exists && refusewrite(r, true) < 0)
-        return -1;
+    if (r.exists && (match == Match::fresh || refusewrite(r, true) < 0))
+        return host::fail(eAccessDenied);
     // The mode is the new file's from its first moment: a reader that opened
     // it before a later chmod would keep what it opened.
     mode_t mode = S_IRUSR | S_IWUSR | (st.st_mode & (S_IXUSR | 077));
-    int h = enter(r, hostflags(rdwr) | O_CREAT | O_TRUNC, rdwr, mode);
+    int flags = hostflags(rdwr) | O_CREAT | (match == Match::fresh ? O_EXCL : O_TRUNC);
+    int h = enter(r, flags, rdwr, mode);
     if (h >= 0 && !r.exists)
         host::touched(r.parent);
     return h;
