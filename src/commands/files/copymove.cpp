@@ -118,6 +118,28 @@ bool samefile(const Dest& dest, std::string_view src, std::string_view cmdname) 
     return true;
 }
 
+int eachinto(int argc, char** argv, const std::string& target, std::string_view cmd,
+             const std::function<int(const Dest&, std::string_view)>& one) {
+    int width = static_cast<int>(cmd.size());
+    if ((target.empty() || target.back() != ':') && !isdir(target)) {
+        rt::eprintf("%.*s : %s isn't a directory\n", width, cmd.data(), target.c_str());
+        return -1;
+    }
+    for (int i = 1; i < argc - 1; ++i) {
+        std::string_view src = argv[i];
+        std::string_view base = basename(src);
+        if (base == "." || base == "..")
+            continue;
+        if (!isfile(src)) {
+            rt::eprintf("%.*s : %s isn't a file\n", width, cmd.data(), argv[i]);
+            continue;
+        }
+        if (one(intodir(target, src), src) != 0)
+            return -1;
+    }
+    return 0;
+}
+
 Dest named(std::string_view path) {
     return Dest{std::string(path), dos::Match::dos, std::string(path)};
 }

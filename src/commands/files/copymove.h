@@ -1,6 +1,7 @@
 // The copy and move routines cp, copy and mv share.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ Dest named(std::string_view path);
 // Inside directory dir (a separator added unless dir is a drive alone or
 // already ends in one) under src's host name; shown under its DOS name.
 Dest intodir(std::string_view dir, std::string_view src);
+
+// The several-sources form of cp and mv (cmd names the command in its
+// messages): target must be a directory or end in a colon; each ordinary
+// file among the sources (argv[1] to the last but one; "." and ".."
+// skipped silently, what is no file named) goes to one with its place in
+// target, until one fails. 0 or -1.
+int eachinto(int argc, char** argv, const std::string& target, std::string_view cmd,
+             const std::function<int(const Dest&, std::string_view)>& one);
 
 // Whether dest already names the file src names (then a copy would empty
 // it and a move would delete it); says so, with the error code 5.

@@ -50,23 +50,9 @@ int cp(int argc, char** argv) {
         target.pop_back();
     if (argc == 3)
         return copyone(onedest(target, argv[1]), argv[1], name);
-    if ((target.empty() || target.back() != ':') && !isdir(target)) {
-        rt::eprintf("cp : %s isn't a directory\n", target.c_str());
-        return -1;
-    }
-    for (int i = 1; i < argc - 1; ++i) {
-        std::string_view src = argv[i];
-        std::string_view base = basename(src);
-        if (base == "." || base == "..")
-            continue;
-        if (!isfile(src)) {
-            rt::eprintf("cp : %s isn't a file\n", argv[i]);
-            continue;
-        }
-        if (copyone(intodir(target, src), src, name) != 0)
-            return -1;
-    }
-    return 0;
+    return eachinto(argc, argv, target, "cp", [&](const Dest& dest, std::string_view src) {
+        return copyone(dest, src, name);
+    });
 }
 
 } // namespace shell::cmd

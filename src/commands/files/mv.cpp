@@ -110,25 +110,10 @@ int mv(int argc, char** argv) {
         target.pop_back();
     if (argc == 3)
         return onesource(target, typed, argv[1], name, verbose);
-    if ((target.empty() || target.back() != ':') && !isdir(target)) {
-        rt::eprintf("mv : %s isn't a directory\n", target.c_str());
-        return -1;
-    }
-    for (int i = 1; i < argc - 1; ++i) {
-        std::string_view src = argv[i];
-        std::string_view base = basename(src);
-        if (base == "." || base == "..")
-            continue;
-        if (!isfile(src)) {
-            rt::eprintf("mv : %s isn't a file\n", argv[i]);
-            continue;
-        }
-        Dest dest = intodir(target, src);
+    return eachinto(argc, argv, target, "mv", [&](const Dest& dest, std::string_view src) {
         moving("", src, dest.shown);
-        if (move(dest, src, name, true) != 0)
-            return -1;
-    }
-    return 0;
+        return move(dest, src, name, true);
+    });
 }
 
 } // namespace shell::cmd

@@ -53,14 +53,7 @@ int fileid(std::string_view path, FileId& out, Match match) {
 int replace(std::string_view from, std::string_view to, Match match) {
     breakcheck();
     host::Resolved src, dst;
-    if (host::resolve(from, host::Want::existing, src) != 0)
-        return -1;
-    host::DosPath target;
-    if (int e = host::canonical(to, false, target))
-        return host::fail(e);
-    if (target.drive != src.drive)
-        return host::fail(eNotSameDevice);
-    if (host::resolve(to, host::wanted(match), dst) != 0)
+    if (host::renameends(from, to, host::wanted(match), src, dst) != 0)
         return -1;
     if (src.device != host::Device::none || dst.device != host::Device::none || src.name.empty())
         return host::fail(eAccessDenied);

@@ -69,6 +69,18 @@ int drivearg(int drive) {
 
 } // namespace
 
+int renameends(std::string_view from, std::string_view to, Want want, Resolved& src,
+               Resolved& dst) {
+    if (resolve(from, Want::existing, src) != 0)
+        return -1;
+    DosPath target;
+    if (int e = canonical(to, false, target))
+        return fail(e);
+    if (target.drive != src.drive)
+        return fail(eNotSameDevice);
+    return resolve(to, want, dst);
+}
+
 } // namespace dos::host
 
 namespace dos {
@@ -94,14 +106,7 @@ int remove(std::string_view path) {
 int rename(std::string_view from, std::string_view to) {
     breakcheck();
     host::Resolved src, dst;
-    if (host::resolve(from, host::Want::existing, src) != 0)
-        return -1;
-    host::DosPath target;
-    if (int e = host::canonical(to, false, target))
-        return host::fail(e);
-    if (target.drive != src.drive)
-        return host::fail(eNotSameDevice);
-    if (host::resolve(to, host::Want::create, dst) != 0)
+    if (host::renameends(from, to, host::Want::create, src, dst) != 0)
         return -1;
     if (src.device != host::Device::none || dst.device != host::Device::none || src.name.empty() ||
         (dst.scratch && host::isdirectory(src.host)))
