@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdio>
 
 #include "dos/dos.h"
 #include "dos/host/dircache.h"
@@ -71,14 +70,7 @@ int replace(std::string_view from, std::string_view to, Match match) {
             (ss.st_dev == ds.st_dev && ss.st_ino == ds.st_ino))
             return host::fail(eAccessDenied);
     }
-    host::expect(src.parent, src.name);
-    host::expect(dst.parent, dst.name);
-    if (std::rename(src.host.c_str(), dst.host.c_str()) != 0)
-        return host::failerrno(errno);
-    host::touched(src.parent);
-    if (dst.parent != src.parent)
-        host::touched(dst.parent);
-    return 0;
+    return host::renamehost(src, dst);
 }
 
 } // namespace dos

@@ -81,6 +81,17 @@ int renameends(std::string_view from, std::string_view to, Want want, Resolved& 
     return resolve(to, want, dst);
 }
 
+int renamehost(const Resolved& src, const Resolved& dst) {
+    expect(src.parent, src.name);
+    expect(dst.parent, dst.name);
+    if (std::rename(src.host.c_str(), dst.host.c_str()) != 0)
+        return failerrno(errno);
+    touched(src.parent);
+    if (dst.parent != src.parent)
+        touched(dst.parent);
+    return 0;
+}
+
 } // namespace dos::host
 
 namespace dos {
@@ -120,14 +131,7 @@ int rename(std::string_view from, std::string_view to) {
         dst.host = host::hostjoin(dst.parent, written);
         dst.name = written;
     }
-    host::expect(src.parent, src.name);
-    host::expect(dst.parent, dst.name);
-    if (std::rename(src.host.c_str(), dst.host.c_str()) != 0)
-        return host::failerrno(errno);
-    host::touched(src.parent);
-    if (dst.parent != src.parent)
-        host::touched(dst.parent);
-    return 0;
+    return host::renamehost(src, dst);
 }
 
 int mkdir(std::string_view path) {

@@ -44,6 +44,9 @@ int resolve(std::string_view path, Want want, Resolved& out);
 // The two ends of a rename: from an existing object, to on the same drive
 // (17 otherwise) resolved as want says. -1 with the DOS error code.
 int renameends(std::string_view from, std::string_view to, Want want, Resolved& src, Resolved& dst);
+// The host's rename of src to dst, with the name cache told. 0, or -1 with
+// the DOS error code.
+int renamehost(const Resolved& src, const Resolved& dst);
 
 // Reads DOSDRIVES and sets the current drive and its directory from the
 // host's current directory.
