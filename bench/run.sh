@@ -11,4 +11,7 @@ echo
 "$(dirname "$0")/shells.sh" "$build/shell"
 
 echo
+"$(dirname "$0")/listing.sh" "$build/shell"
+
+echo
 "$(dirname "$0")/copy.sh" "$build/shell"

@@ -1,6 +1,9 @@
 #!/bin/sh
-# Our shell beside dash and bash, in one run: start-up plus exit, and a
-# script of 10,000 builtin commands (echo and setting a variable).
+# Our shell beside dash and bash, in one run: start-up plus exit, a script
+# of 10,000 builtin commands (echo and setting a variable), and a script of
+# 10,000 lines as users write them (variables, an alias, a redirection to a
+# file, a ;-separated pair). Then instructions per line under callgrind,
+# which do not depend on the machine's load.
 # Usage: bench/shells.sh SHELL-BINARY [RUNS]
 # Every shell runs without a controlling terminal (setsid), so our shell's
 # console output goes to its standard output, which goes to /dev/null.
@@ -23,6 +26,24 @@ while [ $i -lt 5000 ]; do
 done
 echo exit >"$work/exit.sh"
 
+# The mixed shape: four kinds of line, 2,500 of each, after one alias.
+echo "alias hi 'echo hello'" >"$work/ours-mixed.sh"
+echo "alias hi='echo hello'" >"$work/posix-mixed.sh"
+i=0
+while [ $i -lt 2500 ]; do
+    echo "set N=$i" >>"$work/ours-mixed.sh"
+    echo "hi there \$N" >>"$work/ours-mixed.sh"
+    echo "echo line \$N > $work/out.txt" >>"$work/ours-mixed.sh"
+    echo "set Y=\$N ; echo \$N" >>"$work/ours-mixed.sh"
+    echo "N=$i" >>"$work/posix-mixed.sh"
+    echo "hi there \$N" >>"$work/posix-mixed.sh"
+    echo "echo line \$N > $work/out.txt" >>"$work/posix-mixed.sh"
+    echo "Y=\$N ; echo \$N" >>"$work/posix-mixed.sh"
+    i=$((i + 1))
+done
+# bash expands aliases in a script only when told to.
+{ echo "shopt -s expand_aliases"; cat "$work/posix-mixed.sh"; } >"$work/bash-mixed.sh"
+
 now() { date +%s%N; }
 
 # Microseconds for one run of: shell < script (best of $runs).
@@ -44,20 +65,54 @@ best() {
     echo "$best_"
 }
 
+mixed() { if [ "$1" = bash ]; then echo "$work/bash-mixed.sh"; else echo "$work/posix-mixed.sh"; fi; }
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-echo "== shells: start-up plus exit (mean of $starts starts) and 10,000 builtin commands (best of $runs)"
+# Instructions for one run of: shell < script, counted by callgrind.
+instructions() {
+    setsid -w valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <"$2" \
+        2>&1 >/dev/null | awk '/Collected :/ { print $4 }'
+}
+
+# Instructions per line of a script, its start-up and exit taken off.
+perline() {
+    full=$(instructions "$1" "$2")
+    empty=$(instructions "$1" "$work/exit.sh")
+    awk -v f="$full" -v e="$empty" 'BEGIN { printf "%.0f", (f - e) / 10000 }'
+}
+
+echo "== shells: start-up plus exit (mean of $starts starts), 10,000 builtin commands and 10,000 mixed lines (best of $runs)"
 s_ours=$(best "$ours" "$work/exit.sh" $starts)
 l_ours=$(best "$ours" "$work/ours.sh" 1)
-printf "%-8s %12s %16s\n" "" "start+exit" "10k builtins"
-printf "%-8s %9s us %13s us\n" shell "$s_ours" "$l_ours"
+m_ours=$(best "$ours" "$work/ours-mixed.sh" 1)
+printf "%-8s %12s %16s %16s\n" "" "start+exit" "10k builtins" "10k mixed"
+printf "%-8s %9s us %13s us %13s us\n" shell "$s_ours" "$l_ours" "$m_ours"
+peers=
 for peer in dash bash; do
     if ! command -v $peer >/dev/null; then
         echo "$peer: not installed (scripts/deps.sh --bench)"
         continue
     fi
+    peers="$peers $peer"
     s=$(best "$(command -v $peer)" "$work/exit.sh" $starts)
     l=$(best "$(command -v $peer)" "$work/posix.sh" 1)
-    printf "%-8s %9s us %13s us   shell/%s: %s and %s\n" $peer "$s" "$l" $peer \
-        "$(ratio "$s_ours" "$s")" "$(ratio "$l_ours" "$l")"
+    m=$(best "$(command -v $peer)" "$(mixed $peer)" 1)
+    printf "%-8s %9s us %13s us %13s us   shell/%s: %s, %s and %s\n" $peer "$s" "$l" "$m" \
+        $peer "$(ratio "$s_ours" "$s")" "$(ratio "$l_ours" "$l")" "$(ratio "$m_ours" "$m")"
+done
+
+if ! command -v valgrind >/dev/null; then
+    echo "valgrind: not installed, no instruction counts"
+    exit 0
+fi
+echo
+echo "== instructions (callgrind): start-up plus exit, and per line of each script"
+printf "%-8s %12s %16s %16s\n" "" "start+exit" "per builtin" "per mixed"
+printf "%-8s %12s %16s %16s\n" shell "$(instructions "$ours" "$work/exit.sh")" \
+    "$(perline "$ours" "$work/ours.sh")" "$(perline "$ours" "$work/ours-mixed.sh")"
+for peer in $peers; do
+    p=$(command -v $peer)
+    printf "%-8s %12s %16s %16s\n" $peer "$(instructions "$p" "$work/exit.sh")" \
+        "$(perline "$p" "$work/posix.sh")" "$(perline "$p" "$(mixed $peer)")"
 done

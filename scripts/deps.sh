@@ -4,9 +4,9 @@
 # Samba is the peer the attribute test talks to: without it (and no root to
 # install it) the build goes on and that test says it skipped.
 set -eu
-want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev"
+want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev util-linux"
 peers="samba smbclient"
-[ "${1:-}" = "--bench" ] && want="$want dash bash"
+[ "${1:-}" = "--bench" ] && want="$want dash bash coreutils strace valgrind"
 absent() {
   local out=""
   for pkg in "$@"; do

@@ -28,6 +28,17 @@ int set(int argc, char** argv);
 int alias(int argc, char** argv);
 int unalias(int argc, char** argv);
 int history(int argc, char** argv);
+// directories and disks
+int cd(int argc, char** argv);
+int md(int argc, char** argv);
+int rd(int argc, char** argv);
+int drive(int argc, char** argv); // a: to z:
+int pushd(int argc, char** argv);
+int popd(int argc, char** argv);
+int dirs(int argc, char** argv);
+int pwd(int argc, char** argv);
+int du(int argc, char** argv);
+int ls(int argc, char** argv);
 // files
 int cp(int argc, char** argv); // also copy
 int mv(int argc, char** argv);

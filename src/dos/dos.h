@@ -118,13 +118,18 @@ enum class Match { dos, exact, fresh };
 // drive's root.
 int longname(std::string_view path, std::string& out);
 
-// The host's identity of a file: equal for every name of one file (another
-// path, another case, its alias, a hard link), different for two files.
+// The host's identity of what a path names (device and inode, links
+// followed): equal for every name of one object (another path, another
+// case, its alias, a hard link, a link to a directory), so that a copy can
+// tell a file from itself and a walk over directories one it has already
+// entered. DOS has no such call. 0, or -1 with 2 or 3 when it is missing
+// and 2 for a device.
 struct FileId {
-    std::uint64_t device = 0, inode = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
     bool operator==(const FileId&) const = default;
 };
-int fileid(std::string_view path, FileId& out, Match match = Match::dos); // 2 or 3 when missing
+int fileid(std::string_view path, FileId& out, Match match = Match::dos);
 
 // 3Ch for a copy of the file open on handle like: a new file's group and
 // other permissions are at most like's (the owner may read and write it);
@@ -174,6 +179,10 @@ FindBuffer* getdta();                                   // 2Fh
 int findfirst(std::string_view pattern, unsigned attr); // 4Eh: 0 or -1
 int findnext();                                         // 4Fh: 0 or -1 (18 at the end)
 
+// The full size of the entry the last find-first or find-next put into the
+// current transfer area; the record's own field stops at FFFFFFFFh.
+std::uint64_t foundsize();
+
 // ---- Disk, clock, switch character ----------------------------------------
 
 struct DiskSpace {
@@ -183,6 +192,14 @@ struct DiskSpace {
     unsigned totalclusters;     // DX
 };
 int diskfree(int drive, DiskSpace& out); // 36h: 0 = current, 1 = A; -1 for a bad drive
+
+// What 36h reports, as the host filesystem's own byte counts rather than
+// multiplied out of the 16-bit geometry. 0, or -1 for a bad drive.
+struct DiskBytes {
+    std::uint64_t free = 0;
+    std::uint64_t total = 0;
+};
+int diskbytes(int drive, DiskBytes& out);
 
 struct Date {
     int year;    // 1980-2107

@@ -59,7 +59,7 @@ TEST_F(CopyOps, HostNamesAndIdentities) {
     // An exact host name matches only itself: never another case or an alias.
     EXPECT_EQ(code(dos::fileid("F", c, dos::Match::exact)), dos::eFileNotFound);
     EXPECT_EQ(code(dos::fileid("MYNOTE~1.TXT", c, dos::Match::exact)), dos::eFileNotFound);
-    EXPECT_EQ(code(dos::fileid("nul", c)), dos::eAccessDenied);
+    EXPECT_EQ(code(dos::fileid("nul", c)), dos::eFileNotFound);
 }
 
 TEST_F(CopyOps, NewCopiesAreNoMoreReadable) {

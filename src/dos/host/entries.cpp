@@ -1,5 +1,5 @@
 // What the copy and move routines ask of a file beyond DOS's own calls: its
-// host name, its identity, and a rename that replaces in one step.
+// host name, and a rename that replaces in one step.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -29,23 +29,6 @@ int longname(std::string_view path, std::string& out) {
     if (host::resolve(path, host::Want::existing, r) != 0)
         return -1;
     out = r.name;
-    return 0;
-}
-
-int fileid(std::string_view path, FileId& out, Match match) {
-    out = {};
-    host::Resolved r;
-    if (host::resolve(path, host::wanted(match), r) != 0)
-        return -1;
-    if (r.device != host::Device::none)
-        return host::fail(eAccessDenied);
-    if (!r.exists)
-        return host::fail(eFileNotFound);
-    struct stat st;
-    if (::stat(r.host.c_str(), &st) != 0)
-        return host::failerrno(errno);
-    out.device = st.st_dev;
-    out.inode = st.st_ino;
     return 0;
 }
 
