@@ -58,7 +58,6 @@ copying sub/a to d:a
 --- expect-file-raw: D:in/a
 text
 --- expect-nofile: D:a
---- skip: needs the drive and cd commands
 
 === cp onto a drive alone at its root
 --- drive: D

@@ -129,6 +129,35 @@ B
 --- expect-nofile: b
 --- expect-nofile: D:b
 
+=== onto a drive alone: that drive's current directory
+--- drive: D
+--- mkdir: D:in
+--- file: a
+A
+--- file: D:in/b
+old b
+--- file: b
+B
+--- stdin
+d:
+cd in
+c:
+mv a d:
+mv b d:/
+echo $status
+--- stdout
+0
+--- stderr
+moving a to d:a
+moving b to d:b
+--- expect-file-raw: D:in/a
+A
+--- expect-file-raw: D:in/b
+B
+--- expect-nofile: D:a
+--- expect-nofile: a
+--- expect-nofile: b
+
 === a new name on another drive is refused
 --- drive: D
 --- file: a
