@@ -12,3 +12,6 @@ echo
 
 echo
 "$(dirname "$0")/listing.sh" "$build/shell"
+
+echo
+"$(dirname "$0")/copy.sh" "$build/shell"

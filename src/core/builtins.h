@@ -39,5 +39,11 @@ int dirs(int argc, char** argv);
 int pwd(int argc, char** argv);
 int du(int argc, char** argv);
 int ls(int argc, char** argv);
+// files
+int cp(int argc, char** argv); // also copy
+int mv(int argc, char** argv);
+int rm(int argc, char** argv); // also del, era, erase
+int chmod(int argc, char** argv);
+int touch(int argc, char** argv);
 
 } // namespace shell::cmd

@@ -105,6 +105,43 @@ int mkdir(std::string_view path);                       // 39h
 int rmdir(std::string_view path);                       // 3Ah
 int chdir(std::string_view path);                       // 3Bh
 
+// ---- Host names and identities (what a copy or a move must know) ----------
+
+// How the last component of a path is looked up. A DOS path's last part
+// matches a host name, a DOS name or alias, another case or an 8.3 cut; a
+// host name handed back by longname matches only itself, so a copy named
+// after its source never lands on an unrelated file whose alias is alike.
+// fresh is exact for a name that must not exist yet: createcopy refuses (5)
+// when it does, even when another program made it a moment before.
+enum class Match { dos, exact, fresh };
+
+// 7160h: the host's own (long) name of the object a path names; empty for a
+// drive's root.
+int longname(std::string_view path, std::string& out);
+
+// The host's identity of what a path names (device and inode, links
+// followed): equal for every name of one object (another path, another
+// case, its alias, a hard link, a link to a directory), so that a copy can
+// tell a file from itself and a walk over directories one it has already
+// entered. DOS has no such call. 0, or -1 with 2 or 3 when it is missing
+// and 2 for a device.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+int fileid(std::string_view path, FileId& out, Match match = Match::dos);
+
+// 3Ch for a copy of the file open on handle like: a new file's group and
+// other permissions are at most like's (the owner may read and write it);
+// an existing file is truncated and keeps its own.
+int createcopy(std::string_view path, int like, Match match = Match::dos);
+
+// 56h that may replace an existing file at to in one step, as the host's
+// rename does: the target is never gone unless the source took its place.
+// 5 when to is read-only, a directory or from itself; 17 across drives.
+int replace(std::string_view from, std::string_view to, Match match = Match::dos);
+
 // 47h: the current directory of a drive (0 = current, 1 = A) as DOS gives
 // it: DOS names in upper case, '\' between them, no drive and no leading
 // backslash; empty at the root.
@@ -146,16 +183,6 @@ int findnext();                                         // 4Fh: 0 or -1 (18 at t
 // The full size of the entry the last find-first or find-next put into the
 // current transfer area; the record's own field stops at FFFFFFFFh.
 std::uint64_t foundsize();
-
-// The host's identity of what a path names (device and inode, links
-// followed), so that a walk over directories can tell one it has already
-// entered. DOS has no such call. 0 or -1.
-struct FileId {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    bool operator==(const FileId&) const = default;
-};
-int fileid(std::string_view path, FileId& out);
 
 // ---- Disk, clock, switch character ----------------------------------------
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "dos/host/attrs.h"
@@ -95,11 +96,11 @@ int refusewrite(const host::Resolved& r, bool writing) {
 }
 
 // Opens the host file and enters it at the lowest free handle.
-int enter(const host::Resolved& r, int flags, int access) {
+int enter(const host::Resolved& r, int flags, int access, mode_t mode = 0666) {
     int h = lowestfree();
     if (h < 0)
         return host::fail(eTooManyOpen);
-    int fd = ::open(r.host.c_str(), flags, 0666);
+    int fd = ::open(r.host.c_str(), flags, mode);
     if (fd < 0)
         return host::failerrno(errno);
     fd = host::highfd(fd);
@@ -299,10 +300,44 @@ int create(std::string_view path, unsigned attr) {
     return h;
 }
 
+int createcopy(std::string_view path, int like, Match match) {
+    breakcheck();
+    const OpenObject* source = lookup(like);
+    struct stat st {};
+    st.st_mode = 0666; // a device's copy is an ordinary new file
+    if (!source)
+        return host::fail(eBadHandle);
+    if (source->kind == Kind::file && ::fstat(source->fd, &st) != 0)
+        return host::failerrno(errno);
+    host::Resolved r;
+    if (host::resolve(path, match == Match::dos ? host::Want::create : host::Want::exact, r) < 0)
+        return -1;
+    if (r.device != host::Device::none)
+        return enterdevice(r.device, rdwr);
+    if (r.exists && (match == Match::fresh || refusewrite(r, true) < 0))
+        return host::fail(eAccessDenied);
+    // The mode is the new file's from its first moment: a reader that opened
+    // it before a later chmod would keep what it opened.
+    mode_t mode = S_IRUSR | S_IWUSR | (st.st_mode & (S_IXUSR | 077));
+    int flags = hostflags(rdwr) | O_CREAT | (match == Match::fresh ? O_EXCL : O_TRUNC);
+    int h = enter(r, flags, rdwr, mode);
+    if (h >= 0 && !r.exists)
+        host::touched(r.parent);
+    return h;
+}
+
 int close(int handle) {
     if (!lookup(handle))
         return host::fail(eBadHandle);
-    table[handle].reset();
+    ObjectPtr o = std::move(table[handle]);
+    // The last reference closes the host descriptor, and a host that could
+    // not store what was written says so only here.
+    if (o.use_count() == 1 && o->fd >= 0) {
+        o->sync();
+        int fd = std::exchange(o->fd, -1);
+        if (::close(fd) != 0)
+            return host::failerrno(errno);
+    }
     return 0;
 }
 

@@ -291,7 +291,11 @@ int resolvename(const DosPath& p, Want want, Resolved& out) {
     if (walkdirs(p, p.parts.size() - 1, w) != 0)
         return fail(ePathNotFound);
     out.parent = w.host;
-    out.name = findcomponent(w.host, p.parts.back());
+    const std::string& last = p.parts.back();
+    if (want == Want::exact)
+        out.name = exists(hostjoin(w.host, last)) ? last : std::string();
+    else
+        out.name = findcomponent(w.host, last);
     out.exists = !out.name.empty();
     if (!out.exists) {
         if (want == Want::existing || p.trailing)
@@ -472,14 +476,14 @@ bool baredevice(std::string_view path, Resolved& out) {
 
 int resolve(std::string_view path, Want want, Resolved& out) {
     out = {};
-    if (baredevice(path, out))
+    if (want != Want::exact && baredevice(path, out))
         return 0;
     DosPath p;
     if (int e = canonical(path, false, p))
         return fail(e);
     out.drive = p.drive;
     bool written = !p.step && !p.parts.empty();
-    if (written && !p.trailing && devicename(p.parts.back()))
+    if (written && !p.trailing && want != Want::exact && devicename(p.parts.back()))
         return resolvedevice(p, path.find_first_of("/\\") == std::string_view::npos, out);
     if (scratchpath(p))
         return resolvescratch(p, out);

@@ -15,19 +15,21 @@ SHELL VERSION 2.9
 commands
 --- stdout
 a:              alias           b:              c:              
-cd              chdir           cls             commands        
-d:              dir             dirs            du              
-e:              echo            error           exit            
-f:              g:              h:              history         
-i:              j:              k:              l:              
-ls              m:              md              mkdir           
-mon             n:              o:              p:              
-popd            pushd           pwd             q:              
-r:              rd              read            rmdir           
+cd              chdir           chmod           cls             
+commands        copy            cp              d:              
+del             dir             dirs            du              
+e:              echo            era             erase           
+error           exit            f:              g:              
+h:              history         i:              j:              
+k:              l:              ls              m:              
+md              mkdir           mon             mv              
+n:              o:              p:              popd            
+pushd           pwd             q:              r:              
+rd              read            rm              rmdir           
 s:              set             sh              switchar        
-t:              u:              unalias         v:              
-version         w:              x:              y:              
-z:              
+t:              touch           u:              unalias         
+v:              version         w:              x:              
+y:              z:              
 
 === commands with the whole table of 69 names
 --- skip: until the file and directory commands are in the table (then drop the case above)
