@@ -71,13 +71,32 @@ void runscript(const std::string& text, const std::string& path) {
         guarded(*words, cmd::sh);
 }
 
-// A program word loses an opening quote and everything from the last
-// occurrence of that quote on: the grouping does not reach the child.
-std::string_view unquote(std::string_view word) {
+// Takes the quoted argument that starts at text[at], just after its quote,
+// in place: its escaped quotes become the quotes themselves and a NUL ends
+// it. Returns its length; at moves past the closing quote.
+std::size_t quotedargument(std::string& text, std::size_t& at, char quote) {
+    const std::size_t n = text.size(), begin = at;
+    std::size_t w = at;
+    for (; at < n && text[at] != quote; ++at) {
+        if (text[at] == '\\' && at + 1 < n && text[at + 1] == quote)
+            ++at;
+        text[w++] = text[at];
+    }
+    if (w < n)
+        text[w] = '\0'; // over the closing quote, or behind what moved up
+    if (at < n)
+        ++at;
+    return w - begin;
+}
+
+// A program word loses its opening quote and everything from its closing
+// quote on: the grouping does not reach the child.
+std::string unquote(std::string_view word) {
     if (word.empty() || (word[0] != '\'' && word[0] != '"'))
-        return word;
-    std::string_view rest = word.substr(1);
-    return rest.substr(0, rest.rfind(word[0]));
+        return std::string(word);
+    std::string text(word);
+    std::size_t at = 1;
+    return text.substr(1, quotedargument(text, at, word[0]));
 }
 
 void runprogram(const std::string& text, const std::string& cmd) {
@@ -144,11 +163,8 @@ int callbuiltin(std::string& text, BuiltinHandler handler) {
         std::size_t begin = i;
         char quote = text[i];
         if (quote == '\'' || quote == '"') {
-            begin = i + 1;
-            std::size_t close = text.find(quote, begin);
-            i = close == std::string::npos ? n : close + 1;
-            if (close != std::string::npos)
-                text[close] = '\0';
+            begin = ++i;
+            quotedargument(text, i, quote);
         } else {
             while (i < n && !blank(i))
                 ++i;

@@ -109,10 +109,17 @@ void split(std::string& text) {
             if (++r < n)
                 keep(r); // the character after it is taken literally
         } else if (c == '"' || c == '\'') {
+            // The quote of a word: its escaped quotes keep their backslash,
+            // so that the word rules of the later stages still see one word.
+            bool wordquote = w == s || iswhite(static_cast<unsigned char>(text[w - 1]));
             keep(r);
             for (++r; r < n && text[r] != c; ++r) {
-                if (text[r] == '\\' && ++r == n)
-                    break; // an escaped quote does not end the section
+                if (text[r] == '\\') {
+                    if (wordquote && r + 1 < n && text[r + 1] == c)
+                        keep(r);
+                    if (++r == n)
+                        break; // an escaped quote does not end the section
+                }
                 keep(r);
             }
             if (r >= n) {

@@ -86,6 +86,8 @@ TEST(Callbuiltin, CutsAtBlanksAndTabsAndQuotes) {
         {"x '' \"\"", {"x", "", ""}},
         {"x a\nb", {"x", "a\nb"}}, // only blanks and tabs separate
         {"x \"it's\" 'say \"hi\"'", {"x", "it's", "say \"hi\""}},
+        {"x 'a\\'b' \"c\\\"d\" 'e\\f'", {"x", "a'b", "c\"d", "e\\f"}},
+        {"x 'a\\'", {"x", "a'"}},
         {"", {}},
     };
     for (const auto& c : cases) {

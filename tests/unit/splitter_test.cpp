@@ -81,6 +81,12 @@ const Case cases[] = {
     {"echo 'a|b' | c", {"echo 'a|b'  > /tmp/shtmp1", " c < /tmp/shtmp1"}},
     {"echo 'a\\;b' c", {"echo 'a;b' c"}}, // the backslash goes inside quotes too
     {"echo \"a&&b\" && c", {"echo \"a&&b\" ", " c"}},
+    // an escaped quote of a quoted word keeps its backslash for the word
+    // rules of the later stages; a quote inside a word is no word's quote
+    {"echo \"a\\\"b\" z", {"echo \"a\\\"b\" z"}},
+    {"echo 'a\\'b' z;'c\\'d'", {"echo 'a\\'b' z", "'c\\'d'"}},
+    {"echo x'a\\'b' z", {"echo x'a'b' z"}},
+    {"echo 'a\\\\' b", {"echo 'a\\' b"}}, // of two backslashes one stays
     // unclosed quotes: what was cut out before has run, nothing after
     {"echo ab'c", {}},
     {"a; echo ab'c; d", {"a"}},

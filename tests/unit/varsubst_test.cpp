@@ -24,7 +24,8 @@ const NameCase names[] = {
     {"$", "$"},       {"", ""},
     {"X\"", "X"},     {"X'y", "X"},
     {"X Y", "X"},     {"X\tY", "X"},
-    {"X\\n", "X\\n"}, // nor does a backslash
+    {"X\\n", "X\\n"},                 // nor does a backslash
+    {"X\\\"", "X"},   {"X\\'y", "X"}, // one that escapes a quote is not the name's
     {"\"X", ""},
 };
 
@@ -61,9 +62,11 @@ const Case cases[] = {
     {"echo \"$HOME\\n\"", "echo \"\""}, // the name runs on: HOME\n
     {"echo \"a\\tb\"", "echo \"atb\""},
     {"echo \"\\a\\b\\f\\r\\\\\\$\"", "echo \"\a\b\f\r\\$\""},
-    // Passing over a quoted word ignores backslashes, so the next word starts
-    // at its escaped quote.
-    {"echo \"a\\\"b\" c", "echo \"a\"b\" b\" c"},
+    // An escaped quote stays escaped, so that the later stages still see
+    // one word.
+    {"echo \"a\\\"b\" c", "echo \"a\\\"b\" c"},
+    {"echo \"$A\\\"$B\" c", "echo \"1\\\"2\" c"},
+    {"echo 'a\\'$A' c", "echo 'a\\'$A' c"},
     {"echo $SEMI", "echo a;b"},
     {"echo $SPACED", "echo x  y"},
     {"echo $ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "echo long"}, // by 32 characters

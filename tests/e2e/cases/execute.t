@@ -141,3 +141,13 @@ set status=7
 echo $status
 --- stdout
 0
+
+=== a program gets an escaped quote of a quoted word as the quote
+--- file: frob
+#!/bin/sh
+echo "$#:$1:$2:$3"
+--- mode: frob 755
+--- stdin
+frob "a\"b" 'c\'d' z
+--- stdout
+3:a"b:c'd:z\n\
