@@ -70,6 +70,8 @@ const Case single[] = {
     {"echo readme?", "echo README"}, // '?' also matches nothing at the end
     {"echo sub/*.c", "echo sub/X.C"},
     {"echo sub\\*.c", "echo sub/X.C"},
+    {"echo a:/src\\*.c", "echo a:/src/Y.C"},
+    {"echo a:\\src/*.c", "echo a:/src/Y.C"},
     {"echo a:sub/*.C", "echo a:sub/X.C"},
     {"echo a:*.txt", "echo a:DOCUME~1.TXT"},
     {"echo l*", "echo"},            // '*' stops at the dot: no name without extension
