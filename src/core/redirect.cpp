@@ -75,6 +75,17 @@ bool noclobberset() {
     return value && !value->empty() && (*value)[0] == '1';
 }
 
+// A device (NUL, CON, ...) cannot be emptied, so for NOCLOBBER it is no
+// existing file. Find-first marks it with the device attribute.
+bool isdevice(const std::string& name) {
+    dos::FindBuffer probe;
+    dos::FindBuffer* before = dos::getdta();
+    dos::setdta(&probe);
+    bool device = dos::findfirst(name, 0) == 0 && (probe.found.attr & dos::aDevice);
+    dos::setdta(before);
+    return device;
+}
+
 bool redirectin(const std::string& name) {
     dos::close(0);
     redirin = place(dos::open(name, dos::rdonly), 0);
@@ -98,7 +109,7 @@ bool redirectout(const std::string& name, Op op, bool noclobber) {
     dos::close(1);
     redirout = -1;
     if (noclobber) {
-        if (op == Op::truncate && isfile(name)) {
+        if (op == Op::truncate && isfile(name) && !isdevice(name)) {
             rt::eprintf("redirect : %s exists\n", name.c_str());
             return false;
         }
