@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/builtins.h"
 #include "core/loop.h"
@@ -20,8 +21,29 @@ namespace shell {
 
 namespace {
 
-// A handler gets at most this many words, its own name included.
-constexpr int kMaxArgs = 255;
+// The words of a command and the null entry after them. Most commands have
+// few, which stay on the stack; more move to the heap, so a handler gets
+// every word however many a pattern gave.
+class ArgVector {
+  public:
+    void push(char* word) {
+        if (count_ < small_.size()) {
+            small_[count_++] = word;
+            return;
+        }
+        if (large_.empty())
+            large_.assign(small_.begin(), small_.end());
+        large_.push_back(word);
+        ++count_;
+    }
+    char** data() { return large_.empty() ? small_.data() : large_.data(); }
+    int size() const { return static_cast<int>(count_); }
+
+  private:
+    std::array<char*, 256> small_;
+    std::vector<char*> large_;
+    std::size_t count_ = 0;
+};
 
 std::int16_t status = 0;
 
@@ -151,8 +173,7 @@ std::optional<std::size_t> findbuiltin(std::string_view word) {
 }
 
 int callbuiltin(std::string& text, BuiltinHandler handler) {
-    std::array<char*, kMaxArgs + 1> argv; // the words and the null entry
-    int argc = 0;
+    ArgVector argv;
     std::size_t i = 0, n = text.size();
     auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
     for (;;) {
@@ -171,13 +192,10 @@ int callbuiltin(std::string& text, BuiltinHandler handler) {
             if (i < n)
                 text[i++] = '\0';
         }
-        if (argc == kMaxArgs) {
-            writes(2, "Too many args.");
-            dos::terminate(200);
-        }
-        argv[argc++] = text.data() + begin;
+        argv.push(text.data() + begin);
     }
-    argv[argc] = nullptr;
+    int argc = argv.size();
+    argv.push(nullptr);
     return handler(argc, argv.data());
 }
 
