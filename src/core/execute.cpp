@@ -134,8 +134,12 @@ void runprogram(const std::string& text, const std::string& cmd) {
 void run(std::string& cmd, const std::string& script) {
     if (verbose() && isconsole(2))
         rt::eprintf("%s\n", cmd.c_str());
+    // Without the handles saved nothing could be put back: the command does
+    // not run (savestd has reported it), so a script that calls itself ends
+    // here and every enclosing script keeps its input.
     SavedStdHandles saved;
-    savestd(saved);
+    if (savestd(saved) < 0)
+        return;
     Unredirect undo;
     std::optional<std::string> text = redirect(cmd);
     if (!text)
