@@ -24,7 +24,9 @@ namespace {
 
 struct PipeFile {
     std::string_view name;
-    unsigned used = 0; // raised when a segment naming the file is built
+    unsigned used = 0;     // raised when a segment naming the file is built
+    unsigned outer = 0;    // enclosing lines (of outer loops) that use the file
+    bool replaced = false; // this loop removed the enclosing line's file
 };
 std::array<PipeFile, 2> pipes{{{"/tmp/shtmp1"}, {"/tmp/shtmp2"}}};
 
@@ -38,10 +40,18 @@ StatusReader statusreader = laststatus;
 
 // Appends "<" or ">" and the current pipe file to text.
 void pipeword(std::string& text, std::string_view op) {
+    PipeFile& pipe = pipes[pipeturn];
+    // An outer line may still read its file of this name through an open
+    // handle (sh reading a pipe): the stage writes a fresh file instead of
+    // emptying that one.
+    if (op == ">" && pipe.outer && !pipe.replaced) {
+        dos::remove(pipe.name);
+        pipe.replaced = true;
+    }
     std::optional<std::string> list(std::move(text));
     addword(list, op, true);
-    addword(list, pipes[pipeturn].name, true);
-    ++pipes[pipeturn].used;
+    addword(list, pipe.name, true);
+    ++pipe.used;
     text = std::move(*list);
 }
 
@@ -184,6 +194,35 @@ void delpipes() {
             dos::remove(pipe.name);
         }
     }
+}
+
+PipeNesting::PipeNesting() : turn_(pipeturn), pending_(pipepending) {
+    for (std::size_t i = 0; i < pipes.size(); ++i) {
+        PipeFile& pipe = pipes[i];
+        used_[i] = pipe.used;
+        replaced_[i] = pipe.replaced;
+        pipe.outer += pipe.used ? 1 : 0;
+        pipe.used = 0;
+        pipe.replaced = false;
+    }
+}
+
+PipeNesting::~PipeNesting() {
+    for (std::size_t i = 0; i < pipes.size(); ++i) {
+        PipeFile& pipe = pipes[i];
+        if (pipe.used)
+            dos::remove(pipe.name);
+        // The outer line's file gave way to this loop's own. What the outer
+        // stage had put in it is nothing: no command of a nested loop
+        // writes to the handles of the stage that runs the loop.
+        if (pipe.replaced)
+            dos::close(dos::create(pipe.name, 0));
+        pipe.outer -= used_[i] ? 1 : 0;
+        pipe.used = used_[i];
+        pipe.replaced = replaced_[i];
+    }
+    pipeturn = turn_;
+    pipepending = pending_;
 }
 
 void setexecutor(Executor run) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/runline.h"
+#include "shell_capture.h"
 
 namespace {
 
@@ -17,6 +18,16 @@ void record(std::string& segment) {
     segments.push_back(segment);
     std::size_t at = segment.find_first_not_of(' ');
     status = at != std::string::npos && segment.compare(at, 5, "false") == 0 ? 1 : 0;
+}
+
+// A segment "nest ..." also runs a line of pipes in a nested loop, as a
+// script or sh run as a pipe stage does.
+void recordnested(std::string& segment) {
+    record(segment);
+    if (segment.find("nest") != std::string::npos) {
+        shell::PipeNesting nesting;
+        shell::runline("x | y");
+    }
 }
 
 int recordedstatus() {
@@ -123,6 +134,16 @@ TEST_F(Splitter, PipeStateStartsAfreshOnEachLine) {
     segments.clear();
     shell::runline("b | c");
     EXPECT_EQ(segments, (std::vector<std::string>{"b  > /tmp/shtmp1", " c < /tmp/shtmp1"}));
+}
+
+TEST_F(Splitter, ANestedLoopLeavesThePipeToTheOuterLine) {
+    testutil::ShellDrive drive; // the pipe files live on a scratch drive
+    shell::setexecutor(recordnested);
+    shell::runline("a | nest | b | c");
+    EXPECT_EQ(segments,
+              (std::vector<std::string>{"a  > /tmp/shtmp1", " nest  < /tmp/shtmp1 > /tmp/shtmp2",
+                                        "x  > /tmp/shtmp1", " y < /tmp/shtmp1",
+                                        " b  < /tmp/shtmp2 > /tmp/shtmp1", " c < /tmp/shtmp1"}));
 }
 
 TEST_F(Splitter, CommentsAreNeitherRunNorCounted) {

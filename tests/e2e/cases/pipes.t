@@ -106,3 +106,61 @@ echo one | hcat | hcat | hcat
 one
 --- stderr
 redirect : /tmp/shtmp1 exists
+
+=== a script as a pipe stage leaves the pipe to the stage after it
+--- file: frob.sh
+echo frob ran
+--- file: t.sh
+echo x | frob | read y
+echo y=[ $y ]
+--- stdin
+t -v
+--- stdout
+frob ran
+y=[ ]
+--- stderr
+echo x  > /tmp/shtmp1
+ frob  < /tmp/shtmp1 > /tmp/shtmp2
+echo frob ran
+ read y < /tmp/shtmp2
+echo y=[ ]
+
+=== sh as a pipe stage runs what the pipe gives it and leaves the next pipe to the next stage
+--- file: t.sh
+echo echo b | sh | sh
+--- stdin
+t -v
+--- stdout
+b
+--- stderr
+echo echo b  > /tmp/shtmp1
+ sh  < /tmp/shtmp1 > /tmp/shtmp2
+echo b
+ sh < /tmp/shtmp2
+
+=== sh reading a pipe keeps its lines when they use pipes of their own
+--- file: cmds
+echo a | hcat
+echo a | read v
+echo v=$v
+echo one | echo two | read w
+echo w=$w
+--- file: hcat
+#!/bin/sh
+cat "$@"
+--- mode: hcat 755
+--- stdin
+hcat cmds | sh | hcat
+echo status $status
+hcat cmds | sh; read z < /tmp/shtmp1; echo z=[ $z ]
+echo next
+--- stdout
+a
+v=a
+w=two
+status 0
+a
+v=a
+w=two
+z=[ ]
+next
