@@ -138,20 +138,26 @@ bool heredoc(const std::string& delimiter) {
         rt::eprintf("can't open %s\n", std::string(kHereFile).c_str());
         return false;
     }
-    bool ended = false;
+    bool ended = false, whole = true;
     std::string line;
     while (readln(origstdin(), line)) {
         if (line.starts_with(delimiter)) {
             ended = true;
             break;
         }
-        rt::fputs(line, file.get());
-        rt::fputc('\n', file.get());
+        // After a short write the rest is still read, so that the input
+        // goes on after the document.
+        whole =
+            whole && rt::fputs(line, file.get()) >= 0 && rt::fputc('\n', file.get()) != rt::kEof;
     }
     hereused = true;
-    rt::fclose(file);
+    whole = rt::fclose(file) == 0 && whole;
     if (!ended) {
         rt::eprintf("no termination of here document\n");
+        return false;
+    }
+    if (!whole) {
+        cutshort(kHereFile);
         return false;
     }
     dos::close(0);
@@ -218,6 +224,10 @@ std::optional<std::string> redirect(std::string_view cmd) {
             dos::forcedup(1, 2);
     }
     return kept;
+}
+
+void cutshort(std::string_view name) {
+    rt::eprintf("redirect : %s cut short: disk full\n", std::string(name).c_str());
 }
 
 void unredirect() {

@@ -9,6 +9,7 @@
 
 #include "core/execute.h"
 #include "core/loop.h"
+#include "core/redirect.h"
 #include "core/util.h"
 #include "dos/dos.h"
 #include "expand/alias.h"
@@ -34,6 +35,8 @@ std::array<PipeFile, 2> pipes{{{"/tmp/shtmp1"}, {"/tmp/shtmp2"}}};
 // in a pipe.
 int pipeturn = 0;
 bool pipepending = false;
+// A pipe file found cut short: the rest of its pipeline does not run.
+bool pipecut = false;
 
 Executor executor = execute;
 StatusReader statusreader = laststatus;
@@ -65,8 +68,39 @@ std::string pipein(std::string segment) {
     return segment;
 }
 
-void run(std::string text) {
+// Whether the pipe file a stage has just written took all it was given.
+// A short write leaves the disk (or the file-size limit) without room for
+// one byte more, which is tried at the file's end and taken back.
+bool writtenwhole(std::string_view name) {
+    int handle = dos::open(name, dos::wronly);
+    if (handle < 0)
+        return true; // nothing written; the reader reports the missing file
+    long end = dos::seek(handle, 0, dos::fromend);
+    char probe = 0;
+    bool room = dos::write(handle, &probe, 1) == 1;
+    if (room && dos::seek(handle, end, dos::fromstart) == end)
+        dos::write(handle, &probe, 0); // a write of nothing ends the file there
+    dos::close(handle);
+    return room;
+}
+
+// A stage that writes the current pipe file; it runs unless the pipe
+// before it was cut short.
+void runstage(std::string text) {
+    if (pipecut)
+        return;
     executor(text);
+    if (!writtenwhole(pipes[pipeturn].name)) {
+        cutshort(pipes[pipeturn].name);
+        pipecut = true;
+    }
+}
+
+// A segment that ends a pipeline or stands alone.
+void run(std::string text) {
+    if (!pipecut)
+        executor(text);
+    pipecut = false;
 }
 
 void remember(const std::string& text) {
@@ -153,7 +187,7 @@ void split(std::string& text) {
                 }
                 pipeword(segment, ">");
                 pipepending = true;
-                run(std::move(segment));
+                runstage(std::move(segment));
             } else {
                 run(pipein(std::move(segment)));
                 if (doubled) {
@@ -176,6 +210,7 @@ void split(std::string& text) {
 int runline(const std::string& line) {
     pipeturn = 0;
     pipepending = false;
+    pipecut = false;
     if (!line.empty() && line[0] == '#')
         return -1;
     remember(line);
@@ -196,7 +231,7 @@ void delpipes() {
     }
 }
 
-PipeNesting::PipeNesting() : turn_(pipeturn), pending_(pipepending) {
+PipeNesting::PipeNesting() : turn_(pipeturn), pending_(pipepending), cut_(pipecut) {
     for (std::size_t i = 0; i < pipes.size(); ++i) {
         PipeFile& pipe = pipes[i];
         used_[i] = pipe.used;
@@ -223,6 +258,7 @@ PipeNesting::~PipeNesting() {
     }
     pipeturn = turn_;
     pipepending = pending_;
+    pipecut = cut_;
 }
 
 void setexecutor(Executor run) {

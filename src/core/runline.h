@@ -27,6 +27,7 @@ class PipeNesting {
   private:
     int turn_;
     bool pending_;
+    bool cut_;
     unsigned used_[2];
     bool replaced_[2];
 };

@@ -23,11 +23,22 @@ def compare(label, want, got, problems):
     problems.append(f"{label} differs\n  want: {want!r}\n  got:  {got!r}")
 
 
+def command(shell, case):
+    """The shell and its arguments; under a file-size limit, started so that
+    a write past the limit comes back short instead of ending the process
+    (SIGXFSZ ignored, which the shell inherits)."""
+    argv = [shell] + case.args
+    if not case.file_size_limit:
+        return argv
+    limit = 'trap "" XFSZ; ulimit -f "$0" && exec "$@"'
+    return ["/bin/sh", "-c", limit, str(case.file_size_limit)] + argv
+
+
 def run_case(shell, case):
     with Sandbox(case, "e2e-") as box:
         try:
             proc = subprocess.run(
-                [shell] + case.args,
+                command(shell, case),
                 input=case.stdin,
                 capture_output=True,
                 env=box.env,

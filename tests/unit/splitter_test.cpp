@@ -46,6 +46,7 @@ class Splitter : public testing::Test {
         shell::setexecutor(nullptr);
         shell::setstatusreader(nullptr);
     }
+    testutil::ShellDrive drive; // where the pipe files are looked at
 };
 
 struct Case {
@@ -137,7 +138,6 @@ TEST_F(Splitter, PipeStateStartsAfreshOnEachLine) {
 }
 
 TEST_F(Splitter, ANestedLoopLeavesThePipeToTheOuterLine) {
-    testutil::ShellDrive drive; // the pipe files live on a scratch drive
     shell::setexecutor(recordnested);
     shell::runline("a | nest | b | c");
     EXPECT_EQ(segments,

@@ -164,3 +164,31 @@ v=a
 w=two
 z=[ ]
 next
+
+=== a pipe file that cannot be written whole is reported and the rest of its pipeline does not run
+--- file-size-limit: 2
+--- file: gen
+#!/bin/sh
+exec 2>/dev/null
+head -c 5000 /dev/zero | tr '\0' x
+--- mode: gen 755
+--- file: hcat
+#!/bin/sh
+cat
+--- mode: hcat 755
+--- file: five
+#!/bin/sh
+exit 5
+--- mode: five 755
+--- stdin
+five
+gen | hcat; echo status $status
+gen | hcat | hcat || echo or
+echo small | hcat
+--- stdout
+status 5
+or
+small
+--- stderr
+redirect : /tmp/shtmp1 cut short: disk full
+redirect : /tmp/shtmp1 cut short: disk full
