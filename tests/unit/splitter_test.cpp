@@ -52,7 +52,10 @@ class Splitter : public testing::Test {
 struct Case {
     const char* line;
     std::vector<std::string> run;
+    const char* message = ""; // on standard error
 };
+
+constexpr const char* kUnclosed = "No closing quotes on command line!\r\n";
 
 // Lines are written with single blanks between words, as variable
 // substitution leaves them, so that only the splitter shapes the segments.
@@ -100,9 +103,9 @@ const Case cases[] = {
     {"echo x'a\\'b' z", {"echo x'a'b' z"}},
     {"echo 'a\\\\' b", {"echo 'a\\' b"}}, // of two backslashes one stays
     // unclosed quotes: what was cut out before has run, nothing after
-    {"echo ab'c", {}},
-    {"a; echo ab'c; d", {"a"}},
-    {"a; echo x'y\\'", {"a"}},
+    {"echo ab'c", {}, kUnclosed},
+    {"a; echo ab'c; d", {"a"}, kUnclosed},
+    {"a; echo x'y\\'", {"a"}, kUnclosed},
     // pipes
     {"a|b|c|d",
      {"a > /tmp/shtmp1", "b < /tmp/shtmp1 > /tmp/shtmp2", "c < /tmp/shtmp2 > /tmp/shtmp1",
@@ -123,15 +126,16 @@ TEST_F(Splitter, RunsTheSegmentsAsCut) {
     for (const Case& c : cases) {
         segments.clear();
         status = 0;
-        EXPECT_EQ(shell::runline(c.line), 0) << c.line;
+        std::string said = drive.messages([&] { EXPECT_EQ(shell::runline(c.line), 0) << c.line; });
         EXPECT_EQ(segments, c.run) << "line: " << c.line;
+        EXPECT_EQ(said, c.message) << "line: " << c.line;
     }
 }
 
 TEST_F(Splitter, PipeStateStartsAfreshOnEachLine) {
     // A line cut short by an unclosed quote leaves a pipe pending; the next
     // line must not read it.
-    shell::runline("a | echo x'y");
+    EXPECT_EQ(drive.messages([] { shell::runline("a | echo x'y"); }), kUnclosed);
     segments.clear();
     shell::runline("b | c");
     EXPECT_EQ(segments, (std::vector<std::string>{"b  > /tmp/shtmp1", " c < /tmp/shtmp1"}));

@@ -7,6 +7,7 @@
 
 #include "expand/env.h"
 #include "expand/varsubst.h"
+#include "shell_capture.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ TEST(varname, endsAtQuoteBlankTabOrDollar) {
 struct Case {
     const char* line;
     std::optional<std::string> result;
+    const char* message = ""; // on standard error
 };
+
+constexpr const char* kUnclosed = "No closing quotes on command line\r\n";
 
 const Case cases[] = {
     {"echo   a    b", "echo a b"},
@@ -71,8 +75,8 @@ const Case cases[] = {
     {"echo $SPACED", "echo x  y"},
     {"echo $ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "echo long"}, // by 32 characters
     {"echo $ABCDEFGHIJKLMNOPQRSTUVWXYZ01234", "echo "},
-    {"echo \"abc", std::nullopt},
-    {"echo 'abc", std::nullopt},
+    {"echo \"abc", std::nullopt, kUnclosed},
+    {"echo 'abc", std::nullopt, kUnclosed},
     {"", std::nullopt},
     {"  \t ", std::nullopt},
 };
@@ -89,11 +93,15 @@ class Varsubst : public testing::Test {
              {"HOME=", "A=", "B=", "SEMI=", "SPACED=", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345="})
             shell::putenv(v);
     }
+    testutil::ShellDrive drive;
 };
 
 TEST_F(Varsubst, table) {
-    for (const auto& c : cases)
-        EXPECT_EQ(varsubst(c.line), c.result) << c.line;
+    for (const auto& c : cases) {
+        std::optional<std::string> result;
+        EXPECT_EQ(drive.messages([&] { result = varsubst(c.line); }), c.message) << c.line;
+        EXPECT_EQ(result, c.result) << c.line;
+    }
 }
 
 TEST_F(Varsubst, namesAreCaseSensitive) {
