@@ -108,6 +108,7 @@ class Case:
         self.stdout = None
         self.stderr = None
         self.status = 0
+        self.file_size_limit = 0  # blocks of 512 bytes; 0: none
         self.expect_files = []
         self.expect_nofiles = []
         self.skip = ""
@@ -180,6 +181,8 @@ def finish(case, header, lines):
         case.strict_permissions = True
     elif head == "status":
         case.status = int(rest)
+    elif head == "file-size-limit":
+        case.file_size_limit = int(rest)
     elif head == "expect-nofile":
         case.expect_nofiles.append(rest)
     elif head == "skip":
@@ -187,7 +190,8 @@ def finish(case, header, lines):
 
 
 ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "mtime", "size",
-            "symlink", "dosattr", "strict-permissions", "status", "expect-nofile", "skip"}
+            "symlink", "dosattr", "strict-permissions", "status", "file-size-limit",
+            "expect-nofile", "skip"}
 
 STEP = re.compile(r"^(>raw|>|<!|<|sleep) ?(.*)$")
 

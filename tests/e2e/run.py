@@ -32,9 +32,20 @@ def without_override(command):
     return ["setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"] + command
 
 
+def command_line(shell, case):
+    """The shell and its arguments; under a file-size limit, started so that
+    a write past the limit comes back short instead of ending the process
+    (SIGXFSZ ignored, which the shell inherits)."""
+    argv = [shell] + case.args
+    if not case.file_size_limit:
+        return argv
+    limit = 'trap "" XFSZ; ulimit -f "$0" && exec "$@"'
+    return ["/bin/sh", "-c", limit, str(case.file_size_limit)] + argv
+
+
 def run_case(shell, case):
     with Sandbox(case, "e2e-") as box:
-        command = [shell] + case.args
+        command = command_line(shell, case)
         if case.strict_permissions:
             command = without_override(command)
         try:

@@ -299,3 +299,23 @@ version >& nul
 echo shown > con
 --- stdout
 shown
+
+=== noclobber: a device is no existing file
+--- file: old
+keep
+--- stdin
+set NOCLOBBER=1
+echo gone > nul
+version >& NUL.TXT
+echo shown > con
+echo joined >& Con:
+echo appended >> con
+echo x > old
+--- stdout
+shown
+joined
+appended
+--- stderr
+redirect : old exists
+--- expect-file-raw: old
+keep
