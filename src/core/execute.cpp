@@ -128,9 +128,9 @@ void runprogram(const std::string& text, const std::string& cmd) {
     std::vector<dos::HostArg> hostargs;
     WordScanner words(text);
     for (Word w = words.next(); w.found(); w = words.next()) {
-        std::string_view word = unquote(w.text);
+        std::string word = unquote(w.text);
         if (program)
-            hostargs.push_back({std::string(word), word.size() == w.text.size()});
+            hostargs.push_back({word, word.size() == w.text.size()});
         addword(program, word, true);
     }
     setstatus(runprog(program ? *program : std::string(), &hostargs));
