@@ -94,6 +94,7 @@ class Case:
         self.expect_files = []
         self.expect_nofiles = []
         self.skip = ""
+        self.fsize = None  # bytes a file may grow to (RLIMIT_FSIZE)
         self.steps = []  # terminal cases
 
 
@@ -120,8 +121,12 @@ def finish(case, header, lines):
         section = "any" if "any" in words else Section(lines)
         setattr(case, head, section)
     elif head == "file":
-        name = rest.split()[0]
-        case.files.append((name, literal(lines, "escaped" in flags, "noeol" in flags)))
+        words = rest.split()
+        name = words[0]
+        data = literal(lines, "escaped" in flags, "noeol" in flags)
+        if "repeat" in words:
+            data *= int(words[words.index("repeat") + 1])
+        case.files.append((name, data))
     elif head == "expect-file":
         case.expect_files.append((rest, Section(lines)))
     elif head == "expect-file-raw":
@@ -149,6 +154,8 @@ def finish(case, header, lines):
         case.mkdirs.append(rest)
     elif head == "status":
         case.status = int(rest)
+    elif head == "fsize":
+        case.fsize = int(rest)
     elif head == "expect-nofile":
         case.expect_nofiles.append(rest)
     elif head == "skip":
@@ -156,7 +163,7 @@ def finish(case, header, lines):
 
 
 ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "status",
-            "expect-nofile", "skip"}
+            "expect-nofile", "skip", "fsize"}
 
 STEP = re.compile(r"^(>raw|>|<!|<|sleep) ?(.*)$")
 

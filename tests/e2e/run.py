@@ -23,11 +23,22 @@ def compare(label, want, got, problems):
     problems.append(f"{label} differs\n  want: {want!r}\n  got:  {got!r}")
 
 
+def command(shell, case):
+    """The shell's command line; with a file-size limit it starts through
+    prlimit, SIGXFSZ ignored, so a write past the limit comes back short
+    as on a full disk."""
+    argv = [shell] + case.args
+    if case.fsize is None:
+        return argv
+    return ["sh", "-c", 'trap "" XFSZ; exec "$@"', "sh",
+            "prlimit", f"--fsize={case.fsize}", "--"] + argv
+
+
 def run_case(shell, case):
     with Sandbox(case, "e2e-") as box:
         try:
             proc = subprocess.run(
-                [shell] + case.args,
+                command(shell, case),
                 input=case.stdin,
                 capture_output=True,
                 env=box.env,
