@@ -95,6 +95,7 @@ class Case:
         self.expect_nofiles = []
         self.skip = ""
         self.fsize = None  # bytes a file may grow to (RLIMIT_FSIZE)
+        self.sizes = {}  # files made sparse up to a size
         self.steps = []  # terminal cases
 
 
@@ -126,6 +127,8 @@ def finish(case, header, lines):
         data = literal(lines, "escaped" in flags, "noeol" in flags)
         if "repeat" in words:
             data *= int(words[words.index("repeat") + 1])
+        if "sparse" in words:
+            case.sizes[name] = int(words[words.index("sparse") + 1])
         case.files.append((name, data))
     elif head == "expect-file":
         case.expect_files.append((rest, Section(lines)))

@@ -36,6 +36,8 @@ class Sandbox:
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "wb") as f:
                 f.write(data)
+                if path in case.sizes:
+                    f.truncate(case.sizes[path])
         for path, mode in case.modes:
             os.chmod(self.host(path), mode)
 
