@@ -179,16 +179,34 @@ y : can't write stdout
 tee : can't write f:full
 tee : can't write stdout
 
-=== a write that comes back short on a full disk is reported
+=== a write that comes back short on a full disk is reported by each command
 --- fsize: 4096
 --- file: big repeat 500
 0123456789
 --- stdin
 cat big > out
 echo cat $status
-tee copy < big
+tee copy < big > nul
 echo tee $status
---- stdout any
+y < big > out
+echo y $status
+fgrep 0 big > out
+echo fgrep $status
+more big > out
+echo more $status
+dump big > out
+echo dump $status
+--- stdout
+cat -1
+tee -1
+y -1
+fgrep -1
+more -1
+dump -1
 --- stderr
 cat : can't write stdout
 tee : can't write copy
+y : can't write stdout
+fgrep : can't write stdout
+more : can't write stdout
+dump : can't write stdout

@@ -214,3 +214,19 @@ line 23
 \e[25;1H\e[7m-more-\e[0m\e[1;33;44m\e[2Jbee
 \e[25;1H\e[7m-done-\e[0m
 
+
+=== a failed write ends more with a message and status -1
+--- env: DOSDRIVES=C:{C};F:/dev
+--- file: t
+text
+--- stdin
+more t > f:full
+echo $status
+echo piped | more > f:full
+echo $status
+--- stdout
+-1
+-1
+--- stderr
+more : can't write stdout
+more : can't write stdout
