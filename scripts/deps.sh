@@ -2,7 +2,7 @@
 # Makes sure the Debian packages the build and the tests need are present.
 # As root it installs what is missing; otherwise it prints the line to run.
 set -eu
-want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev"
+want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev tmux"
 [ "${1:-}" = "--bench" ] && want="$want dash bash"
 missing=""
 for pkg in $want; do

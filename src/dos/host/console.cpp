@@ -33,8 +33,9 @@ struct Console {
     // hands it out: the line end as CR LF.
     std::string line;
     std::size_t linepos = 0;
-    // Keys already read but not yet handed out: the scan code of an
-    // extended key, or the byte that followed a lone Escape.
+    // How much of kErase the last bytes written to the terminal began.
+    std::size_t erased = 0;
+    // The scan code of an extended key, for the next key read.
     std::string keys;
 };
 
@@ -131,8 +132,12 @@ int scancode(char final, std::string_view number) {
 int escapekey() {
     int intro = sequencebyte();
     if (intro != '[' && intro != 'O') {
-        if (intro >= 0)
-            con.keys += static_cast<char>(intro);
+        // Typed after the Escape, not part of it: the next read of either
+        // kind has it.
+        if (intro >= 0) {
+            con.line.assign(1, static_cast<char>(intro));
+            con.linepos = 0;
+        }
         return 0x1B;
     }
     std::string params;
@@ -196,11 +201,44 @@ long conread(void* buf, std::size_t n) {
     return static_cast<long>(take);
 }
 
+namespace {
+
+// DOS's ANSI console driver homes the cursor when it erases the screen; a
+// host terminal erases in place, so the terminal is sent both.
+constexpr std::string_view kErase = "\x1b[2J";
+constexpr std::string_view kHome = "\x1b[H";
+
+// The bytes for the terminal: the text with kHome after every kErase, also
+// one split over several writes.
+std::string forterminal(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == kErase[con.erased])
+            ++con.erased;
+        else
+            con.erased = c == kErase[0] ? 1 : 0;
+        if (con.erased == kErase.size()) {
+            out += kHome;
+            con.erased = 0;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 long conwrite(int handle, const void* buf, std::size_t n) {
     int fd = con.tty >= 0 ? con.tty : handle == 2 ? con.err : con.out;
     if (fd < 0)
         return static_cast<long>(n); // nowhere to show it: the text is dropped
-    return hostwrite(fd, buf, n);
+    std::string_view text(static_cast<const char*>(buf), n);
+    if (con.tty < 0 || (con.erased == 0 && text.find('\x1b') == std::string_view::npos))
+        return hostwrite(fd, buf, n);
+    std::string out = forterminal(text);
+    long put = hostwrite(fd, out.data(), out.size());
+    // The caller counts its own bytes.
+    return put == static_cast<long>(out.size()) ? static_cast<long>(n) : put < 0 ? -1 : 0;
 }
 
 int conkey() {

@@ -53,14 +53,14 @@ line 50
 --- steps
 < 0% 
 > more fifty
-< \e[1;33;44m\e[2Jline 1\r\r\n
+< \e[1;33;44m\e[2J\e[Hline 1\r\r\n
 < line 23\r\r\n\e[25;1H\e[7mfifty -        391 bytes - 44% displayed - <ESC> = skip to next file\e[0;1;33;44m
 <! line 24
 >raw x
-< \e[1;33;44m\e[2Jline 24\r\r\n
+< \e[1;33;44m\e[2J\e[Hline 24\r\r\n
 < line 46\r\r\n\e[25;1H\e[7mfifty -        391 bytes - 91% displayed - <ESC> = skip to next file\e[0;1;33;44m
 >raw x
-< \e[1;33;44m\e[2Jline 47\r\r\nline 48\r\r\nline 49\r\r\nline 50\r\r\n\e[25;1H\e[7mfifty -        391 characters - 100% displayed\e[0m
+< \e[1;33;44m\e[2J\e[Hline 47\r\r\nline 48\r\r\nline 49\r\r\nline 50\r\r\n\e[25;1H\e[7mfifty -        391 characters - 100% displayed\e[0m
 <! 1% 
 >raw x
 < \r\r\n1% 
@@ -189,7 +189,7 @@ row 23
 > more fifty tw
 < 44% displayed
 >raw \e
-< \e[0m\e[1;33;44m\e[2Jrow 1\r\r\n
+< \e[0m\e[1;33;44m\e[2J\e[Hrow 1\r\r\n
 < row 23\r\r\n\e[25;1H\e[7mtw - 
 >raw \x03
 < \r\r\n1% 
