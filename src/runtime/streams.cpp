@@ -52,30 +52,35 @@ namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
-// Whether any of the 8 bytes in w is below 20h: the bytes a text stream
-// treats specially (NUL, LF, CR, Ctrl-Z) all are.
-bool anycontrol(std::uint64_t w) {
-    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-    return ((w - ones * 0x20) & ~w & highs) != 0;
+// Sixteen bytes compared at once (GCC's and Clang's vector types, SSE2 or
+// NEON where the machine has them).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// Whether one of the 16 bytes at p is one a text stream treats specially.
+bool anyspecial(const char* p, bool toline) {
+    Bytes16 v;
+    std::memcpy(&v, p, sizeof v);
+    auto hits = (v == 0) | (v == '\r') | (v == kCtrlZ);
+    if (toline)
+        hits |= v == '\n';
+    std::uint64_t half[2];
+    std::memcpy(half, &hits, sizeof half);
+    return (half[0] | half[1]) != 0;
 }
 
 bool special(char c, bool toline) {
     return c == '\0' || c == '\r' || c == kCtrlZ || (toline && c == '\n');
 }
 
-// How many of the n bytes at p pass through unchanged, eight at a time
-// where no control byte stands among them.
+// How many of the n bytes at p pass through unchanged, sixteen at a time
+// where none of them is special.
 std::size_t plainrun(const char* p, std::size_t n, bool toline) {
+    constexpr std::size_t kStep = sizeof(Bytes16);
     std::size_t i = 0;
     for (;;) {
-        while (i + 8 <= n) {
-            std::uint64_t w;
-            std::memcpy(&w, p + i, 8);
-            if (anycontrol(w))
-                break;
-            i += 8;
-        }
-        std::size_t stop = std::min(n, i + 8);
+        while (i + kStep <= n && !anyspecial(p + i, toline))
+            i += kStep;
+        std::size_t stop = std::min(n, i + kStep);
         for (; i < stop; ++i) {
             if (special(p[i], toline))
                 return i;

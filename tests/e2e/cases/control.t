@@ -14,10 +14,12 @@ SHELL VERSION 2.9
 --- stdin
 commands
 --- stdout
-alias           cls             commands        echo            
-error           exit            history         mon             
-read            set             sh              switchar        
-unalias         version         
+alias           cat             cls             commands        
+dump            echo            error           exit            
+fgrep           hd              history         mon             
+more            read            set             sh              
+switchar        tee             unalias         version         
+y               
 
 === commands with the whole table of 69 names
 --- skip: until the file and directory commands are in the table (then drop the case above)
