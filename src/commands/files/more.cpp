@@ -73,6 +73,11 @@ class Pager {
     // screen: output is a device and is paged; brief: the prompts are
     // "-more-" and "-done-" rather than the file's name, size and share.
     Pager(bool screen, bool brief) : screen_(screen), brief_(brief) {}
+    // What was shown before an interrupt stays shown (Ctrl-C is ignored by
+    // then, so the write cannot throw).
+    ~Pager() { flush(); }
+    Pager(const Pager&) = delete;
+    Pager& operator=(const Pager&) = delete;
 
     enum Result { shown, quit };
 

@@ -404,3 +404,18 @@ text 30
 < text 30\r\r\n\e[25;1H\e[7mmid -   60000000 characters - 100% displayed\e[0m
 >raw x
 < 2% 
+
+=== Ctrl-C while more copies from the console ends it with Interrupted and status -1
+< 0% 
+> more > out
+> typed line
+sleep 0.3
+>raw \x03
+< Interrupted\r
+< 1% 
+> echo $status
+< \n-1\r
+< 2% 
+> cat out
+< \ntyped line\r
+< 3% 
