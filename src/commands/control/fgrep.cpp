@@ -5,19 +5,12 @@
 #include <string_view>
 
 #include "core/builtins.h"
-#include "core/util.h"
+#include "core/interruptible.h"
 #include "runtime/runtime.h"
 
 namespace shell::cmd {
 
 namespace {
-
-struct FgrepInterrupted {};
-
-void onfgrep(int) {
-    rt::signal(rt::intrignore());
-    throw FgrepInterrupted{};
-}
 
 // Searches whole lines, however long: text is read in large pieces and the
 // pattern is looked for across every complete line they hold, so no match
@@ -138,13 +131,7 @@ int fgrepfiles(int argc, char** argv) {
 } // namespace
 
 int fgrep(int argc, char** argv) {
-    rt::Disposition intr(onfgrep);
-    try {
-        return fgrepfiles(argc, argv);
-    } catch (const FgrepInterrupted&) {
-        writes(2, "Interrupted\r\n");
-        return -1;
-    }
+    return interruptible("Interrupted\r\n", [&] { return fgrepfiles(argc, argv); });
 }
 
 } // namespace shell::cmd

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/builtins.h"
-#include "core/util.h"
+#include "core/interruptible.h"
 #include "runtime/runtime.h"
 
 namespace shell::cmd {
@@ -13,14 +13,6 @@ namespace {
 // How much text goes from the input to the output in one step. The pieces
 // join up again on the output, so a line of any length passes whole.
 constexpr std::size_t kPiece = rt::kStreamBuffer;
-
-struct CatInterrupted {};
-
-// Further Ctrl-C is ignored while the streams close on the way out.
-void oncat(int) {
-    rt::signal(rt::intrignore());
-    throw CatInterrupted{};
-}
 
 // Copies in to out to the end of the input; false when out failed.
 bool copy(rt::Stream* in, rt::Stream* out) {
@@ -67,14 +59,7 @@ int catfiles(int argc, char** argv) {
 } // namespace
 
 int cat(int argc, char** argv) {
-    rt::Disposition intr(oncat);
-    try {
-        return catfiles(argc, argv);
-    } catch (const CatInterrupted&) {
-        // Written while Ctrl-C is still ignored: a second one cannot cut it.
-        writes(2, "Interrupt received\n");
-        return -1;
-    }
+    return interruptible("Interrupt received\n", [&] { return catfiles(argc, argv); });
 }
 
 } // namespace shell::cmd

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/builtins.h"
+#include "core/interruptible.h"
 #include "core/util.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
@@ -28,13 +29,6 @@ constexpr std::string_view kUsage =
     "Where a block is 64K bytes and a page is 256 bytes.\r\n"
     "Segment:offset are standard 8086 notation in hexadecimal.\r\n"
     "Count is the number of bytes to dump in decimal.\r\n";
-
-struct DumpInterrupted {};
-
-void ondump(int) {
-    rt::signal(rt::intrignore());
-    throw DumpInterrupted{};
-}
 
 // "ERR: message[ argument][ #code]" CR LF, directly to handle 2; -1.
 int fail(std::string_view message, const char* arg, int code) {
@@ -246,13 +240,7 @@ int dumpfile(int argc, char** argv) {
 } // namespace
 
 int dump(int argc, char** argv) {
-    rt::Disposition intr(ondump);
-    try {
-        return dumpfile(argc, argv);
-    } catch (const DumpInterrupted&) {
-        writes(2, "Interrupted\r\n");
-        return -1;
-    }
+    return interruptible("Interrupted\r\n", [&] { return dumpfile(argc, argv); });
 }
 
 } // namespace shell::cmd

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/builtins.h"
-#include "core/util.h"
+#include "core/interruptible.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 
@@ -32,13 +32,6 @@ constexpr std::string_view kPlain = "\x1b[0m";
 
 // The width a tab reaches to; it lasts from run to run.
 int tabwidth = kDefaultTabs;
-
-struct MoreInterrupted {};
-
-void onmore(int) {
-    rt::signal(rt::intrignore());
-    throw MoreInterrupted{};
-}
 
 bool isdevice(int handle) {
     int info = dos::devinfo(handle);
@@ -288,13 +281,7 @@ int morefiles(int argc, char** argv) {
 } // namespace
 
 int more(int argc, char** argv) {
-    rt::Disposition intr(onmore);
-    try {
-        return morefiles(argc, argv);
-    } catch (const MoreInterrupted&) {
-        writes(2, "Interrupted\r\n");
-        return -1;
-    }
+    return interruptible("Interrupted\r\n", [&] { return morefiles(argc, argv); });
 }
 
 } // namespace shell::cmd

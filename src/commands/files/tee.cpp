@@ -3,19 +3,12 @@
 #include <string>
 
 #include "core/builtins.h"
-#include "core/util.h"
+#include "core/interruptible.h"
 #include "runtime/runtime.h"
 
 namespace shell::cmd {
 
 namespace {
-
-struct TeeInterrupted {};
-
-void ontee(int) {
-    rt::signal(rt::intrignore());
-    throw TeeInterrupted{};
-}
 
 // One of tee's two outputs; one that fails is reported once and dropped,
 // and the copy goes on into the other.
@@ -72,13 +65,7 @@ int teecopy(int argc, char** argv) {
 } // namespace
 
 int tee(int argc, char** argv) {
-    rt::Disposition intr(ontee);
-    try {
-        return teecopy(argc, argv);
-    } catch (const TeeInterrupted&) {
-        writes(2, "Interrupted\r\n");
-        return -1;
-    }
+    return interruptible("Interrupted\r\n", [&] { return teecopy(argc, argv); });
 }
 
 } // namespace shell::cmd

@@ -3,19 +3,12 @@
 #include <string>
 
 #include "core/builtins.h"
-#include "core/util.h"
+#include "core/interruptible.h"
 #include "runtime/runtime.h"
 
 namespace shell::cmd {
 
 namespace {
-
-struct YInterrupted {};
-
-void ony(int) {
-    rt::signal(rt::intrignore());
-    throw YInterrupted{};
-}
 
 int ycopy(int argc, char** argv) {
     rt::StreamPtr in = rt::fdopen(0, "r");
@@ -53,13 +46,7 @@ int ycopy(int argc, char** argv) {
 } // namespace
 
 int y(int argc, char** argv) {
-    rt::Disposition intr(ony);
-    try {
-        return ycopy(argc, argv);
-    } catch (const YInterrupted&) {
-        writes(2, "Interrupted\r\n");
-        return -1;
-    }
+    return interruptible("Interrupted\r\n", [&] { return ycopy(argc, argv); });
 }
 
 } // namespace shell::cmd

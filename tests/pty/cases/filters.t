@@ -1,4 +1,4 @@
-=== Ctrl-C during cat of a large input ends it with its message and status -1
+=== Ctrl-C during cat, tee, y (and the cat it runs), fgrep and dump of a large input: each ends with its message and status -1, and the shell goes on
 --- file: big repeat 200000
 line of thirty characters ..!
 --- file: nothing
@@ -12,96 +12,46 @@ line of thirty characters ..!
 > echo $status
 < \n-1\r
 < 2% 
-> echo still here
-< \nstill here\r
-< 3% 
-
-=== Ctrl-C during tee of a large input ends it with its message and status -1
---- file: big repeat 200000
-line of thirty characters ..!
---- file: nothing
---- steps
-< 0% 
 > tee copy < big
 < characters
 >raw \x03
 < Interrupted\r
-< 1% 
+< 3% 
 > echo $status
 < \n-1\r
-< 2% 
-> echo still here
-< \nstill here\r
-< 3% 
-
-=== Ctrl-C during y of a large input ends it with its message and status -1
---- file: big repeat 200000
-line of thirty characters ..!
---- file: nothing
---- steps
-< 0% 
+< 4% 
 > y < big
 < characters
 >raw \x03
 < Interrupted\r
-< 1% 
+< 5% 
 > echo $status
 < \n-1\r
-< 2% 
-> echo still here
-< \nstill here\r
-< 3% 
-
-=== Ctrl-C during y running cat of a large input ends it with its message and status -1
---- file: big repeat 200000
-line of thirty characters ..!
---- file: nothing
---- steps
-< 0% 
+< 6% 
 > y big < nothing
 < characters
 >raw \x03
 < Interrupt received\r
-< 1% 
+< 7% 
 > echo $status
 < \n-1\r
-< 2% 
-> echo still here
-< \nstill here\r
-< 3% 
-
-=== Ctrl-C during fgrep of a large input ends it with its message and status -1
---- file: big repeat 200000
-line of thirty characters ..!
---- file: nothing
---- steps
-< 0% 
+< 8% 
 > fgrep line big
 < characters
 >raw \x03
 < Interrupted\r
-< 1% 
+< 9% 
 > echo $status
 < \n-1\r
-< 2% 
-> echo still here
-< \nstill here\r
-< 3% 
-
-=== Ctrl-C during dump of a large input ends it with its message and status -1
---- file: big repeat 200000
-line of thirty characters ..!
---- file: nothing
---- steps
-< 0% 
+< 10% 
 > dump big
 < characters
 >raw \x03
 < Interrupted\r
-< 1% 
+< 11% 
 > echo $status
 < \n-1\r
-< 2% 
+< 12% 
 > echo still here
 < \nstill here\r
-< 3% 
+< 13% 
