@@ -231,6 +231,9 @@ std::size_t Stream::gettext(std::string& text, std::size_t max, bool toline) {
             ++got;
             break;
         }
+        // NUL and CR are dropped; a run of them (a hole in a file) at once.
+        while (inpos_ < inlen_ && (in_[inpos_] == '\0' || in_[inpos_] == '\r'))
+            ++inpos_;
     }
     return got;
 }

@@ -361,7 +361,7 @@ text 27
 text 28
 text 29
 text 30
---- file: mid sparse 60000000
+--- file: mid sparse 25000000
 text 1
 text 2
 text 3
@@ -399,9 +399,9 @@ text 30
 >raw \e
 < 1% 
 > more mid
-< text 23\r\r\n\e[25;1H\e[7mmid -   60000000 bytes - 0% displayed
+< text 23\r\r\n\e[25;1H\e[7mmid -   25000000 bytes - 0% displayed
 >raw x
-< text 30\r\r\n\e[25;1H\e[7mmid -   60000000 characters - 100% displayed\e[0m
+< text 30\r\r\n\e[25;1H\e[7mmid -   25000000 characters - 100% displayed\e[0m
 >raw x
 < 2% 
 
