@@ -1,6 +1,7 @@
 // fgrep: the lines of text files, or of standard input, that hold a fixed
 // string, matched byte for byte with case distinguished.
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -77,12 +78,22 @@ class Search {
 
     void count(std::string_view text) { line_ += std::count(text.begin(), text.end(), '\n'); }
 
+    // "%s %d: %s": the name, the line number and the line, put together
+    // here rather than formatted, as there may be millions of them.
     void print(std::string_view line) {
-        if (rt::fprintf(out_, "%s %lld: ", name_, line_) < 0 || rt::fputs(line, out_) < 0)
+        char number[24];
+        char* end = std::to_chars(number, number + sizeof number, line_).ptr;
+        shown_.assign(name_);
+        shown_ += ' ';
+        shown_.append(number, end);
+        shown_ += ": ";
+        shown_ += line;
+        if (rt::fputs(shown_, out_) < 0)
             failed_ = true;
     }
 
     std::string_view pattern_;
+    std::string shown_; // the output line, its room kept from line to line
     rt::Stream* out_;
     bool never_ = false;
     bool failed_ = false;
