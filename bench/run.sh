@@ -15,3 +15,6 @@ echo
 
 echo
 "$(dirname "$0")/copy.sh" "$build/shell"
+
+echo
+"$(dirname "$0")/filters.sh" "$build/shell"

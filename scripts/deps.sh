@@ -4,7 +4,7 @@
 # Samba is the peer the attribute test talks to: without it (and no root to
 # install it) the build goes on and that test says it skipped.
 set -eu
-want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev util-linux"
+want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev util-linux tmux"
 # the manual page, the Debian package and its checks
 want="$want man-db groff-base gzip dpkg-dev fakeroot lintian"
 peers="samba smbclient"

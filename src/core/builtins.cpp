@@ -13,11 +13,11 @@ namespace {
 // One row a line, so that rows added apart merge apart.
 // clang-format off
 constexpr std::array kTable{
-    // The file commands take their places here, in name order, as they arrive.
     BuiltinEntry{"a:", cmd::drive},
     BuiltinEntry{"alias", cmd::alias},
     BuiltinEntry{"b:", cmd::drive},
     BuiltinEntry{"c:", cmd::drive},
+    BuiltinEntry{"cat", cmd::cat},
     BuiltinEntry{"cd", cmd::cd},
     BuiltinEntry{"chdir", cmd::cd},
     BuiltinEntry{"chmod", cmd::chmod},
@@ -30,6 +30,7 @@ constexpr std::array kTable{
     BuiltinEntry{"dir", cmd::ls},
     BuiltinEntry{"dirs", cmd::dirs},
     BuiltinEntry{"du", cmd::du},
+    BuiltinEntry{"dump", cmd::dump},
     BuiltinEntry{"e:", cmd::drive},
     BuiltinEntry{"echo", cmd::echo},
     BuiltinEntry{"era", cmd::rm},
@@ -37,8 +38,10 @@ constexpr std::array kTable{
     BuiltinEntry{"error", cmd::error},
     BuiltinEntry{"exit", cmd::exit},
     BuiltinEntry{"f:", cmd::drive},
+    BuiltinEntry{"fgrep", cmd::fgrep},
     BuiltinEntry{"g:", cmd::drive},
     BuiltinEntry{"h:", cmd::drive},
+    BuiltinEntry{"hd", cmd::dump},
     BuiltinEntry{"history", cmd::history},
     BuiltinEntry{"i:", cmd::drive},
     BuiltinEntry{"j:", cmd::drive},
@@ -49,6 +52,7 @@ constexpr std::array kTable{
     BuiltinEntry{"md", cmd::md},
     BuiltinEntry{"mkdir", cmd::md},
     BuiltinEntry{"mon", cmd::mon},
+    BuiltinEntry{"more", cmd::more},
     BuiltinEntry{"mv", cmd::mv},
     BuiltinEntry{"n:", cmd::drive},
     BuiltinEntry{"o:", cmd::drive},
@@ -67,6 +71,7 @@ constexpr std::array kTable{
     BuiltinEntry{"sh", cmd::sh},
     BuiltinEntry{"switchar", cmd::switchar},
     BuiltinEntry{"t:", cmd::drive},
+    BuiltinEntry{"tee", cmd::tee},
     BuiltinEntry{"touch", cmd::touch},
     BuiltinEntry{"u:", cmd::drive},
     BuiltinEntry{"unalias", cmd::unalias},
@@ -74,6 +79,7 @@ constexpr std::array kTable{
     BuiltinEntry{"version", cmd::version},
     BuiltinEntry{"w:", cmd::drive},
     BuiltinEntry{"x:", cmd::drive},
+    BuiltinEntry{"y", cmd::y},
     BuiltinEntry{"y:", cmd::drive},
     BuiltinEntry{"z:", cmd::drive},
 };

@@ -23,6 +23,13 @@ int switchar(int argc, char** argv);
 int mon(int argc, char** argv);
 int sh(int argc, char** argv);
 int exit(int argc, char** argv);
+int fgrep(int argc, char** argv);
+// files
+int cat(int argc, char** argv);
+int tee(int argc, char** argv);
+int y(int argc, char** argv);
+int more(int argc, char** argv);
+int dump(int argc, char** argv);
 // environment and expansions
 int set(int argc, char** argv);
 int alias(int argc, char** argv);

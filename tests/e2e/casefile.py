@@ -138,8 +138,12 @@ def finish(case, header, lines):
         section = "any" if "any" in words else Section(lines)
         setattr(case, head, section)
     elif head == "file":
-        name = rest.split()[0]
-        case.files.append((name, literal(lines, "escaped" in flags, "noeol" in flags)))
+        words = rest.split()
+        name = words[0]
+        data = literal(lines, "escaped" in flags, "noeol" in flags)
+        if "repeat" in words:
+            data *= int(words[words.index("repeat") + 1])
+        case.files.append((name, data))
     elif head == "expect-file":
         case.expect_files.append((rest, Section(lines)))
     elif head == "expect-file-raw":

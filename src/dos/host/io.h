@@ -38,6 +38,8 @@ long conread(void* buf, std::size_t n);
 // standard output, which may be the terminal.
 long conwrite(int handle, const void* buf, std::size_t n);
 // One key from the terminal in raw mode; -1 without a terminal or at its end.
+// A cursor, editing or function key comes as DOS gives an extended key: 0,
+// then its scan code at the next call.
 int conkey();
 // The descriptor a child's console handle maps to.
 int conchildfd(int handle);
