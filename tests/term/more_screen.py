@@ -73,7 +73,7 @@ def main():
         tmux = Tmux(os.path.join(c, "sock"))
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DOSDRIVES": f"C:{c}",
                "TMPDIR": c, "TERM": "xterm"}
-        tmux("-f", "/dev/null", "new-session", "-d", "-s", "t", "-x", "80", "-y", "25",
+        tmux("-f", "/dev/null", "new-session", "-d", "-s", "t", "-x", "80", "-y", "25", "-c", c,
              "env", "-i", *[f"{k}={v}" for k, v in env.items()], shell)
         try:
             tmux("send-keys", "-t", "t", "more fifty", "Enter")

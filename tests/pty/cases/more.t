@@ -330,7 +330,7 @@ line 50
 < \r\r\n1% 
 
 === sizes past 2 GB and shares past 21 MB are shown true
---- file: huge sparse 3000000000
+--- file: huge
 text 1
 text 2
 text 3
@@ -361,7 +361,8 @@ text 27
 text 28
 text 29
 text 30
---- file: mid sparse 25000000
+--- size: huge 3000000000
+--- file: mid
 text 1
 text 2
 text 3
@@ -392,6 +393,7 @@ text 27
 text 28
 text 29
 text 30
+--- size: mid 25000000
 --- steps
 < 0% 
 > more huge
