@@ -94,6 +94,7 @@ class Case:
         self.expect_files = []
         self.expect_nofiles = []
         self.skip = ""
+        self.limits = []  # (resource, value) for prlimit
         self.steps = []  # terminal cases
 
 
@@ -151,12 +152,15 @@ def finish(case, header, lines):
         case.status = int(rest)
     elif head == "expect-nofile":
         case.expect_nofiles.append(rest)
+    elif head == "limit":
+        name, _, value = rest.partition("=")
+        case.limits.append((name.strip(), value.strip()))
     elif head == "skip":
         case.skip = rest or "skipped"
 
 
 ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "status",
-            "expect-nofile", "skip"}
+            "expect-nofile", "skip", "limit"}
 
 STEP = re.compile(r"^(>raw|>|<!|<|sleep) ?(.*)$")
 

@@ -26,8 +26,11 @@ def compare(label, want, got, problems):
 def run_case(shell, case):
     with Sandbox(case, "e2e-") as box:
         try:
+            # prlimit sets the limits and then runs the shell itself.
+            limits = [f"--{name}={value}" for name, value in case.limits]
+            prefix = ["prlimit"] + limits + ["--"] if limits else []
             proc = subprocess.run(
-                [shell] + case.args,
+                prefix + [shell] + case.args,
                 input=case.stdin,
                 capture_output=True,
                 env=box.env,

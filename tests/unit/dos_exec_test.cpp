@@ -155,6 +155,15 @@ TEST_F(Exec, ChildrenStartInTheCurrentDirectory) {
     dos::chdir("/");
 }
 
+TEST_F(Exec, ChildrenGetTheFileSizeSignalAtItsDefault) {
+    // The shell ignores SIGXFSZ for itself; a program must not inherit that.
+    std::string prog = script("sig", "grep SigIgn /proc/$$/status > \"$1\"\n");
+    EXPECT_EQ(run(prog, " " + (dir / "out")), 0);
+    std::string line = readfile(dir / "out");
+    unsigned long long mask = std::stoull(line.substr(line.find(':') + 1), nullptr, 16);
+    EXPECT_EQ(mask & (1ULL << (SIGXFSZ - 1)), 0u) << line;
+}
+
 bool noticed = false;
 void notice() {
     noticed = true;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -285,6 +286,23 @@ TEST_F(Handles, AFullDiskIsAShortWrite) {
     EXPECT_EQ(dos::write(h, "abc", 3), 0);
     EXPECT_EQ(dos::lasterror(), 0);
     dos::close(h);
+}
+
+TEST_F(Handles, AFileSizeLimitIsAFullDisk) {
+    // Past the limit the host would end the program with SIGXFSZ.
+    const std::string file = dir / "f";
+    auto r = testutil::runchild([&] {
+        testutil::startlayer();
+        rlimit limit{10, 10};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int h = dos::create(file, 0);
+        if (dos::write(h, "0123456", 7) != 7 || dos::write(h, "789abc", 6) != 3 ||
+            dos::write(h, "d", 1) != 0)
+            ::_exit(1);
+        dos::terminate(0);
+    });
+    EXPECT_TRUE(r.exited(0)) << r.status;
+    EXPECT_EQ(readfile(file), "0123456789");
 }
 
 TEST_F(Handles, DevicesByNameInAnyDirectory) {

@@ -52,16 +52,33 @@ bool ignoredatstart(int sig) {
     return old.sa_handler == SIG_IGN;
 }
 
+// The signals the shell ignores for itself; its programs get them back at
+// their default.
+sigset_t ignoredbyshell;
+
 } // namespace
 
 namespace host {
 
 void startbreak() {
     pending = 0;
+    sigemptyset(&ignoredbyshell);
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
         if (!ignoredatstart(sig))
             install(sig, sig == SIGINT ? onintr : onfatal);
     }
+    // Past a file-size limit a write then comes back short, which DOS
+    // reports as a full disk, instead of the host ending the shell.
+    // What the host gave is read once: a second start finds it ignored.
+    static const bool hostignores = ignoredatstart(SIGXFSZ);
+    if (!hostignores) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        sigaddset(&ignoredbyshell, SIGXFSZ);
+    }
+}
+
+const sigset_t& childdefaults() {
+    return ignoredbyshell;
 }
 
 void clearbreak() {

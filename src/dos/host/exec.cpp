@@ -210,6 +210,24 @@ class ChildFiles {
     std::string cwd_;
 };
 
+// What the child gets set before it starts: its signals at their default
+// where only the shell ignores them.
+class ChildAttrs {
+  public:
+    ChildAttrs() {
+        ::posix_spawnattr_init(&attrs_);
+        ::posix_spawnattr_setsigdefault(&attrs_, &host::childdefaults());
+        ::posix_spawnattr_setflags(&attrs_, POSIX_SPAWN_SETSIGDEF);
+    }
+    ~ChildAttrs() { ::posix_spawnattr_destroy(&attrs_); }
+    ChildAttrs(const ChildAttrs&) = delete;
+    ChildAttrs& operator=(const ChildAttrs&) = delete;
+    const posix_spawnattr_t* get() const { return &attrs_; }
+
+  private:
+    posix_spawnattr_t attrs_;
+};
+
 // The child ends; the shell ignores what Ctrl-C was typed meanwhile (the
 // terminal sent it to the child as well).
 int waitchild(pid_t pid) {
@@ -277,10 +295,12 @@ int exec(std::string_view path, const ExecBlock& block) {
     std::vector<char*> argv = pointers(args);
     std::vector<char*> envp = pointers(env);
     ChildFiles files;
+    ChildAttrs attrs;
 
     host::hostmodes();
     pid_t pid = 0;
-    int err = ::posix_spawn(&pid, hostpath.c_str(), files.get(), nullptr, argv.data(), envp.data());
+    int err =
+        ::posix_spawn(&pid, hostpath.c_str(), files.get(), attrs.get(), argv.data(), envp.data());
     if (err != 0) {
         host::shellmodes();
         return host::failerrno(err);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <csignal>
 #include <cstddef>
 
 #include "dos/dos.h"
@@ -20,8 +21,12 @@ int highfd(int fd);
 
 // ---- ctrlc.cpp -------------------------------------------------------------------
 
-// Installs the SIGINT flag handler and the SIGTERM/SIGHUP/SIGPIPE clean-up.
+// Installs the SIGINT flag handler and the SIGTERM/SIGHUP/SIGPIPE clean-up,
+// and ignores SIGXFSZ.
 void startbreak();
+// The signals the shell ignores for itself and its programs get back at
+// their default.
+const sigset_t& childdefaults();
 // Drops a pending Ctrl-C: the shell ignores the ones typed while a child runs.
 void clearbreak();
 // A Ctrl-C read as a key where DOS notices it.
