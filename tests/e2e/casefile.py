@@ -162,7 +162,7 @@ def finish(case, header, lines):
 ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "status",
             "expect-nofile", "skip", "limit"}
 
-STEP = re.compile(r"^(>raw|>|<!|<|sleep) ?(.*)$")
+STEP = re.compile(r"^(>raw|>|<!|<|sleep|signal) ?(.*)$")
 
 
 def load(path):

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "dos/dos.h"
@@ -78,6 +80,8 @@ pid_t waitingshell(std::string& dir) {
     std::fflush(nullptr);
     pid_t pid = ::fork();
     if (pid == 0) {
+        rlimit nocore{0, 0}; // the signals that dump core leave none behind
+        ::setrlimit(RLIMIT_CORE, &nocore);
         testutil::startlayer();
         const std::string& scratch = dos::host::scratchdir();
         int h = dos::create("/tmp/here", 0);
@@ -97,8 +101,11 @@ pid_t waitingshell(std::string& dir) {
 }
 
 TEST(Scratch, RemovedWhenTheShellIsTerminatedBySignal) {
-    // SIGPIPE: the reader of the shell's output went away.
-    for (int sig : {SIGTERM, SIGHUP, SIGPIPE}) {
+    // Every signal whose default ends the program; SIGPIPE: the reader of
+    // the shell's output went away. (The faults are below.)
+    for (int sig :
+         {SIGHUP, SIGQUIT, SIGTERM, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPOLL,
+          SIGSYS, SIGXCPU, SIGSTKFLT, SIGPWR, SIGTRAP, SIGABRT, SIGRTMIN, SIGRTMAX}) {
         std::string scratch;
         pid_t pid = waitingshell(scratch);
         ASSERT_FALSE(scratch.empty()) << sig;
@@ -108,6 +115,31 @@ TEST(Scratch, RemovedWhenTheShellIsTerminatedBySignal) {
         ::waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig;
         EXPECT_FALSE(exists(scratch)) << sig;
+    }
+}
+
+TEST(Scratch, RemovedWhenTheShellCrashes) {
+    // A real fault and an abort (an exception nobody caught): the clean-up
+    // runs, then the fault takes its course (a sanitizer may report it).
+    for (bool fault : {true, false}) {
+        testutil::TempDir dir;
+        const std::string report = dir / "report";
+        auto r = testutil::runchild([&] {
+            rlimit nocore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &nocore);
+            testutil::startlayer();
+            dos::close(dos::create("/tmp/here", 0));
+            testutil::writefile(report, dos::host::scratchdir());
+            if (fault) {
+                void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                *static_cast<volatile char*>(page) = 1;
+            }
+            std::abort();
+        });
+        EXPECT_FALSE(r.exited(0)) << fault;
+        std::string scratch = readfile(report);
+        ASSERT_FALSE(scratch.empty()) << fault;
+        EXPECT_FALSE(exists(scratch)) << fault;
     }
 }
 

@@ -26,14 +26,31 @@ void onintr(int) {
     pending = 1;
 }
 
-// SIGTERM, SIGHUP and SIGPIPE (the reader of our output went away) end the
-// shell without a chance to run terminate(): clean up what would outlive
-// it, then die of the signal as the sender expects.
+// Every signal a handler can catch whose default ends the program, SIGINT
+// (Ctrl-C) and SIGXFSZ (ignored) aside; the real-time ones are added at start.
+constexpr int kFatal[] = {
+    SIGHUP,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,
+    SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSYS,
+};
+
+// What each signal did before the shell caught it: the host's default, or
+// a sanitizer's report, which the signal gets back after the clean-up.
+struct sigaction previous[NSIG];
+
+volatile std::sig_atomic_t childruns = 0;
+
+// A fatal signal ends the shell without a chance to run terminate(): clean
+// up what would outlive it, then let the signal take its first course, so
+// the sender sees the shell die of it.
 void onfatal(int sig) {
+    // The terminal's quit key reaches the child and the shell alike; it is
+    // the child's, as Ctrl-C is.
+    if (sig == SIGQUIT && childruns)
+        return;
     host::hostmodes();
     host::removescratch();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
+    sigaction(sig, &previous[sig], nullptr);
+    std::raise(sig); // delivered when the handler returns (or the fault repeats)
 }
 
 void install(int sig, void (*handler)(int)) {
@@ -41,7 +58,10 @@ void install(int sig, void (*handler)(int)) {
     sa.sa_handler = handler;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = 0; // no SA_RESTART: a blocked read must come back
-    sigaction(sig, &sa, nullptr);
+    struct sigaction old {};
+    sigaction(sig, &sa, &old);
+    if (old.sa_handler != handler) // a second start finds its own handler
+        previous[sig] = old;
 }
 
 // A signal ignored when the shell started (a background job) stays ignored,
@@ -63,9 +83,15 @@ namespace host {
 void startbreak() {
     pending = 0;
     sigemptyset(&ignoredbyshell);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    if (!ignoredatstart(SIGINT))
+        install(SIGINT, onintr);
+    for (int sig : kFatal) {
         if (!ignoredatstart(sig))
-            install(sig, sig == SIGINT ? onintr : onfatal);
+            install(sig, onfatal);
+    }
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
+        if (!ignoredatstart(sig))
+            install(sig, onfatal);
     }
     // Past a file-size limit a write then comes back short, which DOS
     // reports as a full disk, instead of the host ending the shell.
@@ -79,6 +105,10 @@ void startbreak() {
 
 const sigset_t& childdefaults() {
     return ignoredbyshell;
+}
+
+void childrunning(bool running) {
+    childruns = running;
 }
 
 void clearbreak() {

@@ -228,6 +228,22 @@ class ChildAttrs {
     posix_spawnattr_t attrs_;
 };
 
+// While a child runs, the terminal has its own settings (its quit and
+// suspend keys among them) and its quit key is the child's.
+class Foreground {
+  public:
+    Foreground() {
+        host::childrunning(true);
+        host::hostmodes();
+    }
+    ~Foreground() {
+        host::shellmodes();
+        host::childrunning(false);
+    }
+    Foreground(const Foreground&) = delete;
+    Foreground& operator=(const Foreground&) = delete;
+};
+
 // The child ends; the shell ignores what Ctrl-C was typed meanwhile (the
 // terminal sent it to the child as well).
 int waitchild(pid_t pid) {
@@ -297,16 +313,13 @@ int exec(std::string_view path, const ExecBlock& block) {
     ChildFiles files;
     ChildAttrs attrs;
 
-    host::hostmodes();
+    Foreground child;
     pid_t pid = 0;
     int err =
         ::posix_spawn(&pid, hostpath.c_str(), files.get(), attrs.get(), argv.data(), envp.data());
-    if (err != 0) {
-        host::shellmodes();
+    if (err != 0)
         return host::failerrno(err);
-    }
     childreturn = waitchild(pid);
-    host::shellmodes();
     return 0;
 }
 
