@@ -305,6 +305,30 @@ TEST_F(Handles, AFileSizeLimitIsAFullDisk) {
     EXPECT_EQ(readfile(file), "0123456789");
 }
 
+TEST_F(Handles, WritesAtTheEndKeepOtherWritersLines) {
+    // Two shells appending to one log: each positions its handle at the end
+    // once, then writes line after line.
+    writefile(dir / "log", "start\n");
+    int a = dos::open(dir / "log", dos::wronly);
+    int b = dos::open(dir / "log", dos::wronly);
+    EXPECT_EQ(dos::seek(a, 0, dos::fromend), 6);
+    EXPECT_EQ(dos::seek(b, 0, dos::fromend), 6);
+    EXPECT_EQ(dos::write(a, "a1\n", 3), 3);
+    EXPECT_EQ(dos::write(b, "b1\n", 3), 3);
+    EXPECT_EQ(dos::write(a, "a2\n", 3), 3);
+    EXPECT_EQ(dos::seek(a, 0, dos::fromcurrent), 15); // DOS sees where it wrote
+    EXPECT_EQ(readfile(dir / "log"), "start\na1\nb1\na2\n");
+    // Moved anywhere else, the handle writes where it stands again.
+    EXPECT_EQ(dos::seek(b, 0, dos::fromstart), 0);
+    EXPECT_EQ(dos::write(b, "S", 1), 1);
+    EXPECT_EQ(readfile(dir / "log"), "Start\na1\nb1\na2\n");
+    EXPECT_EQ(dos::seek(a, -3, dos::fromend), 12);
+    EXPECT_EQ(dos::write(a, "A2", 2), 2);
+    EXPECT_EQ(readfile(dir / "log"), "Start\na1\nb1\nA2\n");
+    dos::close(a);
+    dos::close(b);
+}
+
 TEST_F(Handles, DevicesByNameInAnyDirectory) {
     struct Case {
         std::string path;

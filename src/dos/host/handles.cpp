@@ -32,6 +32,7 @@ struct OpenObject {
     int access; // Access
     int drive;  // 0 = A, for the device information of a file
     bool seekable = false;
+    bool appending = false;  // the layer made the host append its writes
     std::vector<char> ahead; // bytes read past the DOS position
     std::size_t used = 0;    // how many of them DOS has taken
 
@@ -46,6 +47,17 @@ struct OpenObject {
     }
     OpenObject(const OpenObject&) = delete;
     OpenObject& operator=(const OpenObject&) = delete;
+
+    // A handle placed at the end writes at the end as the host's appends
+    // do, also after others have written there; placed anywhere else it
+    // writes where it stands. A host append the layer did not set stays.
+    void append(bool on) {
+        int flags = on == appending ? -1 : ::fcntl(fd, F_GETFL);
+        if (flags < 0 || on == ((flags & O_APPEND) != 0))
+            return;
+        if (::fcntl(fd, F_SETFL, on ? flags | O_APPEND : flags & ~O_APPEND) == 0)
+            appending = on;
+    }
 
     // Gives back the bytes read ahead: the host position becomes DOS's.
     void sync() {
@@ -351,6 +363,7 @@ long seek(int handle, long offset, int whence) {
     off_t pos = ::lseek(o->fd, offset, how);
     if (pos < 0)
         return host::failerrno(errno);
+    o->append(whence == fromend && offset == 0);
     return static_cast<long>(pos);
 }
 
