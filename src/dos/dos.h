@@ -80,6 +80,11 @@ long seek(int handle, long offset, int whence);         // 42h: new position
 int dup(int handle);                                    // 45h: lowest free handle
 int forcedup(int handle, int target);                   // 46h: closes target first
 
+// The handle stays with this program: the programs it starts do not get it
+// (DOS's no-inherit flag, here settable on an open handle). A duplicate made
+// from it, and whatever is opened later at its number, is inheritable.
+int noinherit(int handle);
+
 // 4400h: the device information word (DX), or -1.
 enum DevInfo : unsigned {
     diConsoleIn = 0x01,

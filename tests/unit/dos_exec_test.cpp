@@ -164,6 +164,29 @@ TEST_F(Exec, ChildrenGetTheFileSizeSignalAtItsDefault) {
     EXPECT_EQ(mask & (1ULL << (SIGXFSZ - 1)), 0u) << line;
 }
 
+TEST_F(Exec, PrivateHandlesStayWithTheShell) {
+    std::string prog = script("fds", "ls /proc/$$/fd > \"$1\"\n");
+    const std::string tail = " " + (dir / "out");
+    int saved = dos::dup(1);
+    ASSERT_GE(saved, 5);
+    ASSERT_EQ(dos::noinherit(saved), 0);
+    int again = dos::dup(saved); // a duplicate is inheritable again
+    EXPECT_EQ(run(prog, tail), 0);
+    std::string fds = readfile(dir / "out");
+    EXPECT_EQ(fds.find("\n" + std::to_string(saved) + "\n"), std::string::npos) << fds;
+    EXPECT_NE(fds.find("\n" + std::to_string(again) + "\n"), std::string::npos) << fds;
+    // A handle closed and opened again at the same number is inheritable.
+    dos::close(saved);
+    ASSERT_EQ(dos::dup(1), saved);
+    EXPECT_EQ(run(prog, tail), 0);
+    fds = readfile(dir / "out");
+    EXPECT_NE(fds.find("\n" + std::to_string(saved) + "\n"), std::string::npos) << fds;
+    dos::close(saved);
+    dos::close(again);
+    EXPECT_EQ(dos::noinherit(saved), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eBadHandle);
+}
+
 bool noticed = false;
 void notice() {
     noticed = true;

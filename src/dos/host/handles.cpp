@@ -71,7 +71,15 @@ struct OpenObject {
 using ObjectPtr = std::shared_ptr<OpenObject>;
 
 std::array<ObjectPtr, kMaxHandles> table;
+// Handles the program keeps for itself: the programs it starts do not get them.
+std::array<bool, kMaxHandles> kept{};
 int devnull = -1;
+
+// Every handle entered anew is inheritable, a duplicate of a kept one too.
+void put(int handle, ObjectPtr object) {
+    table[handle] = std::move(object);
+    kept[handle] = false;
+}
 
 OpenObject* lookup(int handle) {
     if (handle < 0 || handle >= kMaxHandles)
@@ -117,7 +125,7 @@ int enter(const host::Resolved& r, int flags, int access) {
     fd = host::highfd(fd);
     if (fd < 0)
         return host::failerrno(errno);
-    table[h] = std::make_shared<OpenObject>(Kind::file, fd, access, r.drive);
+    put(h, std::make_shared<OpenObject>(Kind::file, fd, access, r.drive));
     return h;
 }
 
@@ -125,7 +133,7 @@ int enterdevice(host::Device d, int access) {
     int h = lowestfree();
     if (h < 0)
         return host::fail(eTooManyOpen);
-    table[h] = device(d, access);
+    put(h, device(d, access));
     return h;
 }
 
@@ -217,21 +225,21 @@ int highfd(int fd) {
 }
 
 void starthandles() {
-    for (auto& entry : table)
-        entry.reset();
+    for (int h = 0; h < kMaxHandles; ++h)
+        put(h, nullptr);
     if (devnull < 0)
         devnull = highfd(::open("/dev/null", O_RDWR | O_CLOEXEC));
     for (int fd = 0; fd < 3; ++fd)
-        table[fd] = inherited(fd);
+        put(fd, inherited(fd));
     // DOS opens the auxiliary and printer devices for every program.
-    table[3] = device(Device::nul, rdwr);
-    table[4] = device(Device::nul, rdwr);
+    put(3, device(Device::nul, rdwr));
+    put(4, device(Device::nul, rdwr));
 }
 
 std::array<int, kMaxHandles> childfds() {
     std::array<int, kMaxHandles> fds{};
     for (int h = 0; h < kMaxHandles; ++h) {
-        OpenObject* o = table[h].get();
+        OpenObject* o = kept[h] ? nullptr : table[h].get();
         if (o && o->kind == Kind::file)
             o->sync(); // the child reads on from where DOS stands
         fds[h] = !o                      ? -1
@@ -314,7 +322,7 @@ int create(std::string_view path, unsigned attr) {
 int close(int handle) {
     if (!lookup(handle))
         return host::fail(eBadHandle);
-    table[handle].reset();
+    put(handle, nullptr);
     return 0;
 }
 
@@ -373,14 +381,21 @@ int dup(int handle) {
     int h = lowestfree();
     if (h < 0)
         return host::fail(eTooManyOpen);
-    table[h] = table[handle];
+    put(h, table[handle]);
     return h;
 }
 
 int forcedup(int handle, int target) {
     if (!lookup(handle) || target < 0 || target >= kMaxHandles)
         return host::fail(eBadHandle);
-    table[target] = table[handle];
+    put(target, table[handle]);
+    return 0;
+}
+
+int noinherit(int handle) {
+    if (!lookup(handle))
+        return host::fail(eBadHandle);
+    kept[handle] = true;
     return 0;
 }
 

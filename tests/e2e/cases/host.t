@@ -11,3 +11,22 @@ echo next $x
 next a
 --- expect-file: big
 0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789\
+
+=== a program gets its standard handles and nothing the shell keeps for itself
+--- file: fds
+#!/bin/sh
+exec /bin/ls /proc/self/fd
+--- mode: fds 755
+--- file: s.sh
+fds
+fds > out
+--- stdin
+fds
+s
+--- stdout
+0\n1\n2\n3\n0\n1\n2\n3\n\
+--- expect-file-raw: out
+0
+1
+2
+3
