@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos {
 
@@ -63,6 +64,9 @@ void startup();
 // "NAME=value" each ended by a NUL, the whole ended by an empty string.
 // Entries in host order; PATH as a ';'-separated list of DOS paths.
 const std::string& environment();
+// The host entries that have no DOS form (without '=', or empty), left out
+// of environment() in host order.
+const std::vector<std::string>& envrejects();
 
 // ---- Handles ---------------------------------------------------------------
 

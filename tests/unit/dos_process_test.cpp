@@ -180,6 +180,20 @@ TEST(Environment, HostEntriesInOrderWithADosPath) {
     EXPECT_EQ(entries.size(), hostentries);
 }
 
+TEST(Environment, EntriesDosCannotHoldAreLeftOutAndNamed) {
+    // Any POSIX parent can pass these; an empty one would end the DOS block.
+    char a[] = "DOSTEST_A=1", noeq[] = "NOEQ", empty[] = "", b[] = "DOSTEST_B=2";
+    char* entries[] = {a, noeq, empty, b, nullptr};
+    char** saved = environ;
+    environ = entries;
+    testutil::startlayer();
+    environ = saved;
+    EXPECT_EQ(dos::environment(), std::string("DOSTEST_A=1\0DOSTEST_B=2\0\0", 25));
+    EXPECT_EQ(dos::envrejects(), (std::vector<std::string>{"NOEQ", ""}));
+    testutil::startlayer();
+    EXPECT_TRUE(dos::envrejects().empty());
+}
+
 TEST(SwitchChar, StartsAsSlash) {
     testutil::startlayer();
     EXPECT_EQ(dos::getswitchar(), '/');
