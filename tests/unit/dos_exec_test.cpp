@@ -4,6 +4,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 #include "dos/dos.h"
 #include "dos_testutil.h"
@@ -185,6 +186,16 @@ TEST_F(Exec, PrivateHandlesStayWithTheShell) {
     dos::close(again);
     EXPECT_EQ(dos::noinherit(saved), -1);
     EXPECT_EQ(dos::lasterror(), dos::eBadHandle);
+}
+
+TEST_F(Exec, SpecialFilesAreNoProgramsAndNeverWaitedOn) {
+    // Opening a FIFO to look at it would wait for a writer that never comes.
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo((dir / "frob").c_str(), 0755), 0);
+    EXPECT_EQ(run(dir / "fifo"), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eAccessDenied);
+    EXPECT_EQ(run(dir / "frob.com"), -1); // no host executable under the bare name
+    EXPECT_EQ(dos::lasterror(), dos::eFileNotFound);
 }
 
 bool noticed = false;

@@ -329,6 +329,37 @@ TEST_F(Handles, WritesAtTheEndKeepOtherWritersLines) {
     dos::close(b);
 }
 
+TEST_F(Handles, FifosAreNeverWaitedOn) {
+    // Without its other end a host open would wait. A read could only be
+    // served by a writer yet to come, so reading is refused outright.
+    const std::string fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (int access : {dos::rdonly, dos::wronly, dos::rdwr}) {
+        EXPECT_EQ(dos::open(fifo, access), -1) << access;
+        EXPECT_EQ(dos::lasterror(), dos::eAccessDenied) << access;
+    }
+    EXPECT_EQ(dos::create(fifo, 0), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eAccessDenied);
+    // With a reader there, writing goes to it as to the host's pipes, and
+    // the descriptor a child would share waits as a pipe's does.
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    int h = dos::open(fifo, dos::wronly);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(dos::write(h, "hi", 2), 2);
+    EXPECT_EQ(dos::open(fifo, dos::rdonly), -1);
+    for (int fd : fdlist()) {
+        struct stat st {};
+        if (fd != reader && ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) {
+            EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << fd;
+        }
+    }
+    char buf[4] = {};
+    EXPECT_EQ(::read(reader, buf, sizeof buf), 2);
+    dos::close(h);
+    ::close(reader);
+}
+
 TEST_F(Handles, DevicesByNameInAnyDirectory) {
     struct Case {
         std::string path;

@@ -83,9 +83,11 @@ int loadable(const std::string& hostpath) {
     struct stat st {};
     if (::stat(hostpath.c_str(), &st) != 0)
         return host::failerrno(errno);
-    if (S_ISDIR(st.st_mode))
+    // A directory, a FIFO or a device is no program; opening a FIFO to look
+    // at it would wait for a writer.
+    if (!S_ISREG(st.st_mode))
         return host::fail(eAccessDenied);
-    int fd = ::open(hostpath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    int fd = ::open(hostpath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return host::failerrno(errno);
     char head[4] = {};

@@ -114,17 +114,33 @@ int refusewrite(const host::Resolved& r, bool writing) {
     return 0;
 }
 
+// A FIFO is read only by a writer that may never come, which the open
+// cannot see: DOS has no such file and refuses to read one. The
+// descriptor is closed then.
+int refusefifo(int fd, int access) {
+    struct stat st {};
+    if (access == wronly || ::fstat(fd, &st) != 0 || !S_ISFIFO(st.st_mode))
+        return 0;
+    ::close(fd);
+    return host::fail(eAccessDenied);
+}
+
 // Opens the host file and enters it at the lowest free handle.
 int enter(const host::Resolved& r, int flags, int access) {
     int h = lowestfree();
     if (h < 0)
         return host::fail(eTooManyOpen);
-    int fd = ::open(r.host.c_str(), flags, 0666);
+    // Without O_NONBLOCK a FIFO would make the open wait for its other end;
+    // for writing it is there or the open fails at once.
+    int fd = ::open(r.host.c_str(), flags | O_NONBLOCK, 0666);
     if (fd < 0)
-        return host::failerrno(errno);
+        return errno == ENXIO ? host::fail(eAccessDenied) : host::failerrno(errno);
     fd = host::highfd(fd);
     if (fd < 0)
         return host::failerrno(errno);
+    if (refusefifo(fd, access) < 0)
+        return -1;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK); // reads and writes wait as usual
     put(h, std::make_shared<OpenObject>(Kind::file, fd, access, r.drive));
     return h;
 }

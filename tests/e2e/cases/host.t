@@ -30,3 +30,21 @@ s
 1
 2
 3
+
+=== a FIFO named like a script or a program is no program, and nothing waits on it
+--- env: DOSDRIVES=C:{C};H:/
+--- stdin
+h:/usr/bin/mkfifo frob.sh frob.exe kat
+frob
+echo after the script
+h:/bin/rm frob.sh
+frob
+kat
+echo end
+--- stdout
+after the script
+end
+--- stderr
+frob.sh: Access denied
+frob: Access denied
+kat: File not found
