@@ -198,6 +198,20 @@ TEST_F(Exec, SpecialFilesAreNoProgramsAndNeverWaitedOn) {
     EXPECT_EQ(dos::lasterror(), dos::eFileNotFound);
 }
 
+TEST_F(Exec, AGoneCurrentDirectoryIsNamedAsTheCause) {
+    std::string prog = script("prog", "exit 0\n");
+    ASSERT_EQ(::mkdir((dir / "gone").c_str(), 0755), 0);
+    ASSERT_EQ(dos::chdir(dir / "gone"), 0);
+    ASSERT_EQ(::rmdir((dir / "gone").c_str()), 0);
+    EXPECT_EQ(run(prog), -1);
+    EXPECT_EQ(dos::lasterror(), dos::ePathNotFound);
+    dos::chdir("/");
+    EXPECT_EQ(run(prog), 0);
+    // A program that is gone is still not found.
+    EXPECT_EQ(run(dir / "nosuch"), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eFileNotFound);
+}
+
 bool noticed = false;
 void notice() {
     noticed = true;

@@ -258,6 +258,16 @@ int waitchild(pid_t pid) {
     return WEXITSTATUS(status);
 }
 
+// Why the child did not start. The program was there a moment ago, so a
+// missing file may be the current directory the child was to start in.
+int spawnfailed(int err) {
+    struct stat st {};
+    if ((err == ENOENT || err == ENOTDIR) &&
+        (::stat(host::hostcwd().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
+        return host::fail(ePathNotFound);
+    return host::failerrno(err);
+}
+
 } // namespace
 
 int parsefcb(std::string_view text, Fcb& fcb, int mode, std::size_t& consumed) {
@@ -320,7 +330,7 @@ int exec(std::string_view path, const ExecBlock& block) {
     int err =
         ::posix_spawn(&pid, hostpath.c_str(), files.get(), attrs.get(), argv.data(), envp.data());
     if (err != 0)
-        return host::failerrno(err);
+        return spawnfailed(err);
     childreturn = waitchild(pid);
     return 0;
 }

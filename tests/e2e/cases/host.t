@@ -48,3 +48,16 @@ end
 frob.sh: Access denied
 frob: Access denied
 kat: File not found
+
+=== a program started after the current directory was removed names the cause
+--- env: DOSDRIVES=C:{C};H:/
+--- mkdir: sub
+--- cwd: sub
+--- stdin
+h:/bin/rmdir ../sub
+h:/bin/true
+error
+--- stdout
+return code of last command 666
+--- stderr
+h:/bin/true: Path not found
