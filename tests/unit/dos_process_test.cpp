@@ -118,10 +118,22 @@ TEST(Scratch, RemovedWhenTheShellIsTerminatedBySignal) {
     }
 }
 
+// Recurses until the stack runs out.
+int deep(volatile int* depth) {
+    volatile char frame[4096];
+    *depth = *depth + 1;
+    frame[0] = static_cast<char>(*depth);
+    if (*depth < 0)
+        return 0;
+    return deep(depth) + frame[0];
+}
+
 TEST(Scratch, RemovedWhenTheShellCrashes) {
-    // A real fault and an abort (an exception nobody caught): the clean-up
-    // runs, then the fault takes its course (a sanitizer may report it).
-    for (bool fault : {true, false}) {
+    // A fault, a stack that ran out and an abort (an exception nobody
+    // caught): the clean-up runs, then the fault takes its course (a
+    // sanitizer may report it).
+    enum Crash { fault, overflow, abort };
+    for (Crash crash : {fault, overflow, abort}) {
         testutil::TempDir dir;
         const std::string report = dir / "report";
         auto r = testutil::runchild([&] {
@@ -130,16 +142,20 @@ TEST(Scratch, RemovedWhenTheShellCrashes) {
             testutil::startlayer();
             dos::close(dos::create("/tmp/here", 0));
             testutil::writefile(report, dos::host::scratchdir());
-            if (fault) {
+            if (crash == fault) {
                 void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
                 *static_cast<volatile char*>(page) = 1;
             }
+            if (crash == overflow) {
+                volatile int depth = 0;
+                deep(&depth);
+            }
             std::abort();
         });
-        EXPECT_FALSE(r.exited(0)) << fault;
+        EXPECT_FALSE(r.exited(0)) << crash;
         std::string scratch = readfile(report);
-        ASSERT_FALSE(scratch.empty()) << fault;
-        EXPECT_FALSE(exists(scratch)) << fault;
+        ASSERT_FALSE(scratch.empty()) << crash;
+        EXPECT_FALSE(exists(scratch)) << crash;
     }
 }
 

@@ -53,11 +53,27 @@ void onfatal(int sig) {
     std::raise(sig); // delivered when the handler returns (or the fault repeats)
 }
 
+// A stack that ran out leaves no room for the clean-up, which therefore
+// runs on a stack of its own, unless the program has one already (a
+// sanitizer's).
+constexpr std::size_t kSignalStack = 64 * 1024;
+
+void signalstack() {
+    alignas(16) static char area[kSignalStack];
+    stack_t old{};
+    if (sigaltstack(nullptr, &old) != 0 || !(old.ss_flags & SS_DISABLE))
+        return;
+    stack_t ss{};
+    ss.ss_sp = area;
+    ss.ss_size = sizeof area;
+    sigaltstack(&ss, nullptr);
+}
+
 void install(int sig, void (*handler)(int)) {
     struct sigaction sa {};
     sa.sa_handler = handler;
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0; // no SA_RESTART: a blocked read must come back
+    sa.sa_flags = SA_ONSTACK; // no SA_RESTART: a blocked read must come back
     struct sigaction old {};
     sigaction(sig, &sa, &old);
     if (old.sa_handler != handler) // a second start finds its own handler
@@ -83,6 +99,7 @@ namespace host {
 void startbreak() {
     pending = 0;
     sigemptyset(&ignoredbyshell);
+    signalstack();
     if (!ignoredatstart(SIGINT))
         install(SIGINT, onintr);
     for (int sig : kFatal) {
