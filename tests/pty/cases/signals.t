@@ -14,6 +14,7 @@ exec /bin/stty -a
 --- mode: keys 755
 --- file: wait
 #!/bin/sh
+echo started
 exec /bin/sleep 20
 --- mode: wait 755
 --- steps
@@ -23,7 +24,7 @@ exec /bin/sleep 20
 < susp = ^Z;
 < 1% 
 > wait
-sleep 0.5
+< started
 >raw \x1c
 < 2% 
 > error
@@ -47,6 +48,7 @@ signal USR1
 === SIGALRM while a child runs
 --- file: wait
 #!/bin/sh
+echo started
 exec /bin/sleep 20
 --- mode: wait 755
 --- steps
@@ -54,6 +56,6 @@ exec /bin/sleep 20
 > echo a | read x
 < 1% 
 > wait
-sleep 0.5
+< started
 signal ALRM
 --- status: -14
