@@ -203,10 +203,12 @@ int savestd(SavedStdHandles& rec) {
         if (h != con && wasclosed[h])
             dos::forcedup(con, h);
     }
+    // The duplicates are the shell's own: a program must not hold the
+    // shell's output open or read its script.
     bool ok = true;
     for (int h = 0; h <= 2 && ok; ++h) {
         if (!wasclosed[h])
-            ok = (saved[h] = dos::dup(h)) >= 0;
+            ok = (saved[h] = dos::dup(h)) >= 0 && dos::noinherit(saved[h]) == 0;
     }
     if (!ok) {
         // Out of handles: put nothing in force, as when the console fails.

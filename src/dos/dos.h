@@ -64,6 +64,9 @@ void startup();
 // "NAME=value" each ended by a NUL, the whole ended by an empty string.
 // Entries in host order; PATH as a ';'-separated list of DOS paths.
 const std::string& environment();
+// The host entries that have no DOS form (without '=', or empty), left out
+// of environment() in host order.
+const std::vector<std::string>& envrejects();
 
 // ---- Handles ---------------------------------------------------------------
 
@@ -80,6 +83,11 @@ long write(int handle, const void* buf, std::size_t n); // 40h: count
 long seek(int handle, long offset, int whence);         // 42h: new position
 int dup(int handle);                                    // 45h: lowest free handle
 int forcedup(int handle, int target);                   // 46h: closes target first
+
+// The handle stays with this program: the programs it starts do not get it
+// (DOS's no-inherit flag, here settable on an open handle). A duplicate made
+// from it, and whatever is opened later at its number, is inheritable.
+int noinherit(int handle);
 
 // 4400h: the device information word (DX), or -1.
 enum DevInfo : unsigned {

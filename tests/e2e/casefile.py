@@ -108,10 +108,10 @@ class Case:
         self.stdout = None
         self.stderr = None
         self.status = 0
-        self.file_size_limit = 0  # blocks of 512 bytes; 0: none
         self.expect_files = []
         self.expect_nofiles = []
         self.skip = ""
+        self.limits = []  # (resource, value) for prlimit
         self.steps = []  # terminal cases
 
 
@@ -185,19 +185,20 @@ def finish(case, header, lines):
         case.strict_permissions = True
     elif head == "status":
         case.status = int(rest)
-    elif head == "file-size-limit":
-        case.file_size_limit = int(rest)
     elif head == "expect-nofile":
         case.expect_nofiles.append(rest)
+    elif head == "limit":
+        name, _, value = rest.partition("=")
+        case.limits.append((name.strip(), value.strip()))
     elif head == "skip":
         case.skip = rest or "skipped"
 
 
 ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "mtime", "size",
-            "symlink", "dosattr", "strict-permissions", "status", "file-size-limit",
-            "expect-nofile", "skip"}
+            "symlink", "dosattr", "strict-permissions", "status", "expect-nofile",
+            "skip", "limit"}
 
-STEP = re.compile(r"^(>raw|>|<!|<|sleep) ?(.*)$")
+STEP = re.compile(r"^(>raw|>|<!|<|sleep|signal) ?(.*)$")
 
 
 def load(path):

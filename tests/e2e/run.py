@@ -33,14 +33,12 @@ def without_override(command):
 
 
 def command_line(shell, case):
-    """The shell and its arguments; under a file-size limit, started so that
-    a write past the limit comes back short instead of ending the process
-    (SIGXFSZ ignored, which the shell inherits)."""
+    """The shell and its arguments, under the case's resource limits: prlimit
+    sets them and then runs the shell itself."""
     argv = [shell] + case.args
-    if not case.file_size_limit:
+    if not case.limits:
         return argv
-    limit = 'trap "" XFSZ; ulimit -f "$0" && exec "$@"'
-    return ["/bin/sh", "-c", limit, str(case.file_size_limit)] + argv
+    return ["prlimit"] + [f"--{name}={value}" for name, value in case.limits] + ["--"] + argv
 
 
 def run_case(shell, case):

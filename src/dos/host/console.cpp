@@ -1,8 +1,9 @@
 // The console device. With a controlling terminal it is /dev/tty: handle
-// reads are canonical line reads, keys come raw, and Ctrl-Z is a character
-// (DOS's end of text) rather than the suspend key. Without one, reading ends
-// at once. Writing goes to the terminal while the shell's own standard
-// output and error are the terminal, and otherwise follows them.
+// reads are canonical line reads, keys come raw, Ctrl-Z is a character
+// (DOS's end of text) rather than the suspend key and Ctrl-\ an ordinary key
+// rather than the quit signal. Without one, reading ends at once. Writing
+// goes to the terminal while the shell's own standard output and error are
+// the terminal, and otherwise follows them.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -33,7 +34,7 @@ struct Console {
     bool errtty = true;
     bool havemodes = false;
     termios host{};  // as the shell found the terminal
-    termios shell{}; // the same with the suspend character off
+    termios shell{}; // the same with the suspend and quit characters off
     // The rest of the line last read from the terminal, as DOS's CON
     // hands it out: the line end as CR LF.
     std::string line;
@@ -195,6 +196,7 @@ void startconsole() {
         con.havemodes = true;
         con.shell = con.host;
         con.shell.c_cc[VSUSP] = _POSIX_VDISABLE;
+        con.shell.c_cc[VQUIT] = _POSIX_VDISABLE;
 #ifdef VDSUSP
         con.shell.c_cc[VDSUSP] = _POSIX_VDISABLE;
 #endif

@@ -538,6 +538,33 @@ std::string relativespelling(std::string_view word) {
     return out;
 }
 
+// An absolute host path with its "." and ".." taken as the host takes them:
+// ".." is the parent of the directory the part before it really is (a
+// link's target), or of that part as written when it does not exist.
+// Without dots the path stays as written, links and all.
+std::string hostdots(const std::string& abs) {
+    std::vector<std::string> names = splithost(abs);
+    if (std::none_of(names.begin(), names.end(),
+                     [](const std::string& n) { return n == "." || n == ".."; }))
+        return abs;
+    std::string path = "/";
+    for (const std::string& name : names) {
+        if (name == ".")
+            continue;
+        if (name != "..") {
+            path = hostjoin(path, name);
+            continue;
+        }
+        std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr),
+                                                         &std::free);
+        if (real)
+            path = real.get();
+        std::size_t slash = path.rfind('/');
+        path.erase(std::max<std::size_t>(slash, 1));
+    }
+    return path;
+}
+
 } // namespace
 
 std::string hostspelling(std::string_view word) {
@@ -563,6 +590,7 @@ std::string todospath(std::string_view hostpath) {
     std::string abs(hostpath);
     if (abs.empty() || abs.front() != '/')
         abs = hostjoin(hostcwd(), abs);
+    abs = hostdots(abs);
     std::vector<std::string> names;
     int d = drivefor(abs, names);
     if (d < 0)

@@ -180,7 +180,7 @@ tee : can't write f:full
 tee : can't write stdout
 
 === a write that comes back short on a full disk is reported by each command
---- file-size-limit: 8
+--- limit: fsize=4096
 --- file: big repeat 500
 0123456789
 --- stdin

@@ -150,7 +150,7 @@ read y < /tmp/here
 /tmp/here: File not found
 
 === a here document that cannot be written whole is reported and the command does not run
---- file-size-limit: 2
+--- limit: fsize=1024
 --- file: five
 #!/bin/sh
 exit 5

@@ -166,7 +166,7 @@ z=[ ]
 next
 
 === a pipe file that cannot be written whole is reported and the rest of its pipeline does not run
---- file-size-limit: 2
+--- limit: fsize=1024
 --- file: gen
 #!/bin/sh
 exec 2>/dev/null

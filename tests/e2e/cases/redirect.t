@@ -32,6 +32,23 @@ third
 --- expect-file: g
 made
 
+=== >> keeps the lines another writer appends meanwhile
+--- file: both
+#!/bin/sh
+echo a
+echo b >> log
+echo c
+--- mode: both 755
+--- file: log
+start
+--- stdin
+both >> log
+--- expect-file-raw: log
+start
+a
+b
+c
+
 === a redirection alone creates or empties the file and runs nothing
 --- file: old
 full
