@@ -12,3 +12,9 @@ echo
 
 echo
 "$(dirname "$0")/listing.sh" "$build/shell"
+
+echo
+"$(dirname "$0")/copy.sh" "$build/shell"
+
+echo
+"$(dirname "$0")/filters.sh" "$build/shell"

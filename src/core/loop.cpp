@@ -189,6 +189,7 @@ void commandloop() {
         hist.lines.assign(hist.size, std::nullopt);
     }
     Nesting nesting(hist);
+    PipeNesting pipes;
     try {
         runlines(hist);
     } catch (const LoopExit&) {

@@ -111,6 +111,7 @@ class Case:
         self.expect_files = []
         self.expect_nofiles = []
         self.skip = ""
+        self.limits = []  # (resource, value) for prlimit
         self.steps = []  # terminal cases
 
 
@@ -137,8 +138,12 @@ def finish(case, header, lines):
         section = "any" if "any" in words else Section(lines)
         setattr(case, head, section)
     elif head == "file":
-        name = rest.split()[0]
-        case.files.append((name, literal(lines, "escaped" in flags, "noeol" in flags)))
+        words = rest.split()
+        name = words[0]
+        data = literal(lines, "escaped" in flags, "noeol" in flags)
+        if "repeat" in words:
+            data *= int(words[words.index("repeat") + 1])
+        case.files.append((name, data))
     elif head == "expect-file":
         case.expect_files.append((rest, Section(lines)))
     elif head == "expect-file-raw":
@@ -182,14 +187,18 @@ def finish(case, header, lines):
         case.status = int(rest)
     elif head == "expect-nofile":
         case.expect_nofiles.append(rest)
+    elif head == "limit":
+        name, _, value = rest.partition("=")
+        case.limits.append((name.strip(), value.strip()))
     elif head == "skip":
         case.skip = rest or "skipped"
 
 
 ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "mtime", "size",
-            "symlink", "dosattr", "strict-permissions", "status", "expect-nofile", "skip"}
+            "symlink", "dosattr", "strict-permissions", "status", "expect-nofile",
+            "skip", "limit"}
 
-STEP = re.compile(r"^(>raw|>keys|>|<!|<|sleep) ?(.*)$")
+STEP = re.compile(r"^(>raw|>keys|>|<!|<|sleep|signal) ?(.*)$")
 
 
 def load(path):

@@ -32,9 +32,18 @@ def without_override(command):
     return ["setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"] + command
 
 
+def command_line(shell, case):
+    """The shell and its arguments, under the case's resource limits: prlimit
+    sets them and then runs the shell itself."""
+    argv = [shell] + case.args
+    if not case.limits:
+        return argv
+    return ["prlimit"] + [f"--{name}={value}" for name, value in case.limits] + ["--"] + argv
+
+
 def run_case(shell, case):
     with Sandbox(case, "e2e-") as box:
-        command = [shell] + case.args
+        command = command_line(shell, case)
         if case.strict_permissions:
             command = without_override(command)
         try:

@@ -49,6 +49,7 @@ class Terminal:
         or None for the terminal."""
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        self.modes = termios.tcgetattr(self.master)
         # setsid --ctty makes the pty the shell's controlling terminal
         # without a preexec hook, which is unsafe beside threads.
         if any(streams):
@@ -119,6 +120,11 @@ class Terminal:
             pass
         return self.proc.returncode
 
+    def modes_back(self):
+        """Whether the terminal has the modes it had before the shell ran
+        (the master reads the pair's settings)."""
+        return termios.tcgetattr(self.master) == self.modes
+
     def close(self):
         if self.proc.poll() is None:
             self.proc.kill()
@@ -152,6 +158,8 @@ def run_steps(term, case):
                 return [f"saw {text!r} in {term.buffer!r}"]
         elif kind == "sleep":
             time.sleep(float(text))
+        elif kind == "signal":
+            term.proc.send_signal(getattr(signal, "SIG" + text.strip()))
     return []
 
 
@@ -195,6 +203,10 @@ def run_case(shell, case):
                 problems.append("the shell did not end")
             elif not problems and code != case.status:
                 problems.append(f"exit code {code}, want {case.status}")
+            if code is not None and not term.modes_back():
+                problems.append("the terminal modes were not restored")
+            if code is not None and os.listdir(box.tmpdir):
+                problems.append(f"scratch left behind in TMPDIR: {os.listdir(box.tmpdir)}")
             if code is not None:
                 compare_streams(case, box, problems)
             if problems:

@@ -256,6 +256,28 @@ TEST_F(Paths, HostPathsInDosFormAndBack) {
     EXPECT_EQ(dos::host::tohostpath("q:\\x"), "");
 }
 
+TEST_F(Paths, HostPathsWithDotsAreResolvedBeforeTheirDrive) {
+    // A: and D: side by side: ".." must leave A:, not be held at its root.
+    for (const char* d : {"a", "a/sub", "d", "d/bin"})
+        folder(d);
+    ASSERT_EQ(::symlink(host("d/bin").c_str(), host("a/link").c_str()), 0);
+    dos::host::mountdrives("A:" + host("a") + ";D:" + host("d"));
+    struct Case {
+        std::string hostpath;
+        std::string dos;
+    } cases[] = {
+        {host("a/../d/bin"), "D:\\BIN"},
+        {host("a/sub/./../../d/bin/"), "D:\\BIN"},
+        {host("a/link/.."), "D:\\"},          // ".." of a link is its target's parent
+        {host("a/link"), "A:\\LINK"},         // without dots the path stays as written
+        {host("a/nosuch/../sub"), "A:\\SUB"}, // a missing part: its ".." as written
+        {host("a/./sub/."), "A:\\SUB"},
+        {host("a/../../../../.."), "C:\\"}, // the host root, C: unless moved
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dos::host::todospath(c.hostpath), c.dos) << c.hostpath;
+}
+
 TEST_F(Paths, AliasesStayWhenTheDirectoryChanges) {
     file("sub/longname1.txt");
     EXPECT_EQ(resolved("LONGNA~1.TXT").name, "longname1.txt");

@@ -84,9 +84,11 @@ int loadable(const std::string& hostpath) {
     struct stat st {};
     if (::stat(hostpath.c_str(), &st) != 0)
         return host::failerrno(errno);
-    if (S_ISDIR(st.st_mode))
+    // A directory, a FIFO or a device is no program; opening a FIFO to look
+    // at it would wait for a writer.
+    if (!S_ISREG(st.st_mode))
         return host::fail(eAccessDenied);
-    int fd = ::open(hostpath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    int fd = ::open(hostpath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return host::failerrno(errno);
     char head[4] = {};
@@ -230,6 +232,40 @@ class ChildFiles {
     std::string cwd_;
 };
 
+// What the child gets set before it starts: its signals at their default
+// where only the shell ignores them.
+class ChildAttrs {
+  public:
+    ChildAttrs() {
+        ::posix_spawnattr_init(&attrs_);
+        ::posix_spawnattr_setsigdefault(&attrs_, &host::childdefaults());
+        ::posix_spawnattr_setflags(&attrs_, POSIX_SPAWN_SETSIGDEF);
+    }
+    ~ChildAttrs() { ::posix_spawnattr_destroy(&attrs_); }
+    ChildAttrs(const ChildAttrs&) = delete;
+    ChildAttrs& operator=(const ChildAttrs&) = delete;
+    const posix_spawnattr_t* get() const { return &attrs_; }
+
+  private:
+    posix_spawnattr_t attrs_;
+};
+
+// While a child runs, the terminal has its own settings (its quit and
+// suspend keys among them) and its quit key is the child's.
+class Foreground {
+  public:
+    Foreground() {
+        host::childrunning(true);
+        host::hostmodes();
+    }
+    ~Foreground() {
+        host::shellmodes();
+        host::childrunning(false);
+    }
+    Foreground(const Foreground&) = delete;
+    Foreground& operator=(const Foreground&) = delete;
+};
+
 // The child ends; the shell ignores what Ctrl-C was typed meanwhile (the
 // terminal sent it to the child as well).
 int waitchild(pid_t pid) {
@@ -240,6 +276,16 @@ int waitchild(pid_t pid) {
     if (WIFSIGNALED(status))
         return WTERMSIG(status) == SIGINT ? 0x100 : 0x200 | (WTERMSIG(status) & 0xFF);
     return WEXITSTATUS(status);
+}
+
+// Why the child did not start. The program was there a moment ago, so a
+// missing file may be the current directory the child was to start in.
+int spawnfailed(int err) {
+    struct stat st {};
+    if ((err == ENOENT || err == ENOTDIR) &&
+        (::stat(host::hostcwd().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
+        return host::fail(ePathNotFound);
+    return host::failerrno(err);
 }
 
 } // namespace
@@ -297,16 +343,15 @@ int exec(std::string_view path, const ExecBlock& block) {
     std::vector<char*> argv = pointers(args);
     std::vector<char*> envp = pointers(env);
     ChildFiles files;
+    ChildAttrs attrs;
 
-    host::hostmodes();
+    Foreground child;
     pid_t pid = 0;
-    int err = ::posix_spawn(&pid, hostpath.c_str(), files.get(), nullptr, argv.data(), envp.data());
-    if (err != 0) {
-        host::shellmodes();
-        return host::failerrno(err);
-    }
+    int err =
+        ::posix_spawn(&pid, hostpath.c_str(), files.get(), attrs.get(), argv.data(), envp.data());
+    if (err != 0)
+        return spawnfailed(err);
     childreturn = waitchild(pid);
-    host::shellmodes();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The host identity of a path's object: what a directory walk compares to
-// notice that a link has led it back into a directory it is already in.
+// notice that a link has led it back into a directory it is already in, and
+// what a copy compares to tell a file from itself.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -9,11 +10,13 @@
 
 namespace dos {
 
-int fileid(std::string_view path, FileId& out) {
+int fileid(std::string_view path, FileId& out, Match match) {
+    out = {};
     host::Resolved r;
-    if (host::resolve(path, host::Want::existing, r) != 0)
+    host::Want want = match == Match::dos ? host::Want::existing : host::Want::exact;
+    if (host::resolve(path, want, r) != 0)
         return -1;
-    if (r.device != host::Device::none)
+    if (!r.exists || r.device != host::Device::none)
         return host::fail(eFileNotFound);
     struct stat st;
     if (::stat(r.host.c_str(), &st) != 0)

@@ -32,12 +32,21 @@ struct Resolved {
 enum class Want {
     existing, // the object must exist: missing last part 2, missing directory 3
     create,   // the directory must exist; the last part is used as written when new
+    exact,    // as create, but the last part is a host name: it matches only
+              // itself, never a DOS name, an alias, another case or a device
 };
 
 // Resolves a DOS path (drive, '/' or '\', ".", "..", the three lookup forms
 // of each component, devices in any directory, the scratch names). -1 with
 // the DOS error code on failure.
 int resolve(std::string_view path, Want want, Resolved& out);
+
+// The two ends of a rename: from an existing object, to on the same drive
+// (17 otherwise) resolved as want says. -1 with the DOS error code.
+int renameends(std::string_view from, std::string_view to, Want want, Resolved& src, Resolved& dst);
+// The host's rename of src to dst, with the name cache told. 0, or -1 with
+// the DOS error code.
+int renamehost(const Resolved& src, const Resolved& dst);
 
 // Reads DOSDRIVES and sets the current drive and its directory from the
 // host's current directory.

@@ -291,7 +291,11 @@ int resolvename(const DosPath& p, Want want, Resolved& out) {
     if (walkdirs(p, p.parts.size() - 1, w) != 0)
         return fail(ePathNotFound);
     out.parent = w.host;
-    out.name = findcomponent(w.host, p.parts.back());
+    const std::string& last = p.parts.back();
+    if (want == Want::exact)
+        out.name = exists(hostjoin(w.host, last)) ? last : std::string();
+    else
+        out.name = findcomponent(w.host, last);
     out.exists = !out.name.empty();
     if (!out.exists) {
         if (want == Want::existing || p.trailing)
@@ -472,14 +476,14 @@ bool baredevice(std::string_view path, Resolved& out) {
 
 int resolve(std::string_view path, Want want, Resolved& out) {
     out = {};
-    if (baredevice(path, out))
+    if (want != Want::exact && baredevice(path, out))
         return 0;
     DosPath p;
     if (int e = canonical(path, false, p))
         return fail(e);
     out.drive = p.drive;
     bool written = !p.step && !p.parts.empty();
-    if (written && !p.trailing && devicename(p.parts.back()))
+    if (written && !p.trailing && want != Want::exact && devicename(p.parts.back()))
         return resolvedevice(p, path.find_first_of("/\\") == std::string_view::npos, out);
     if (scratchpath(p))
         return resolvescratch(p, out);
@@ -534,6 +538,33 @@ std::string relativespelling(std::string_view word) {
     return out;
 }
 
+// An absolute host path with its "." and ".." taken as the host takes them:
+// ".." is the parent of the directory the part before it really is (a
+// link's target), or of that part as written when it does not exist.
+// Without dots the path stays as written, links and all.
+std::string hostdots(const std::string& abs) {
+    std::vector<std::string> names = splithost(abs);
+    if (std::none_of(names.begin(), names.end(),
+                     [](const std::string& n) { return n == "." || n == ".."; }))
+        return abs;
+    std::string path = "/";
+    for (const std::string& name : names) {
+        if (name == ".")
+            continue;
+        if (name != "..") {
+            path = hostjoin(path, name);
+            continue;
+        }
+        std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr),
+                                                         &std::free);
+        if (real)
+            path = real.get();
+        std::size_t slash = path.rfind('/');
+        path.erase(std::max<std::size_t>(slash, 1));
+    }
+    return path;
+}
+
 } // namespace
 
 std::string hostspelling(std::string_view word) {
@@ -559,6 +590,7 @@ std::string todospath(std::string_view hostpath) {
     std::string abs(hostpath);
     if (abs.empty() || abs.front() != '/')
         abs = hostjoin(hostcwd(), abs);
+    abs = hostdots(abs);
     std::vector<std::string> names;
     int d = drivefor(abs, names);
     if (d < 0)

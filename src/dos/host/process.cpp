@@ -10,6 +10,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "dos/host/host.h"
 #include "dos/host/io.h"
@@ -75,10 +76,18 @@ std::string dospath(std::string_view hostlist, std::string& missing) {
 // PATH as the host gave it and as start-up turned it into DOS form.
 host::StartPath givenpath;
 
-std::string hostenvironment() {
+// The host environment in DOS form. An entry without '=' names no
+// variable and an empty one would end the block: both are left out and
+// kept in rejects.
+std::string hostenvironment(std::vector<std::string>& rejects) {
     std::string block;
+    rejects.clear();
     for (char** e = environ; e && *e; ++e) {
         std::string_view entry(*e);
+        if (entry.find('=') == std::string_view::npos) {
+            rejects.emplace_back(entry);
+            continue;
+        }
         if (entry.starts_with("PATH=")) {
             std::string missing;
             givenpath = {true, std::string(entry.substr(5)), dospath(entry.substr(5), missing)};
@@ -97,6 +106,7 @@ std::string hostenvironment() {
 }
 
 std::string envblock;
+std::vector<std::string> envrejected;
 
 // ---- Memory blocks --------------------------------------------------------------
 
@@ -175,7 +185,7 @@ void startup() {
     host::startconsole();
     host::starthandles();
     scratch.on = true;
-    envblock = hostenvironment();
+    envblock = hostenvironment(envrejected);
     switchar = '/';
 }
 
@@ -188,6 +198,10 @@ void terminate(int code) {
 
 const std::string& environment() {
     return envblock;
+}
+
+const std::vector<std::string>& envrejects() {
+    return envrejected;
 }
 
 int getswitchar() {

@@ -10,27 +10,7 @@ SHELL VERSION 2.9
 --- expect-file: f
 \
 
-=== commands lists the table in rows of four 16-character fields
---- stdin
-commands
---- stdout
-a:              alias           b:              c:              
-cd              chdir           cls             commands        
-d:              dir             dirs            du              
-e:              echo            error           exit            
-f:              g:              h:              history         
-i:              j:              k:              l:              
-ls              m:              md              mkdir           
-mon             n:              o:              p:              
-popd            pushd           pwd             q:              
-r:              rd              read            rmdir           
-s:              set             sh              switchar        
-t:              u:              unalias         v:              
-version         w:              x:              y:              
-z:              
-
-=== commands with the whole table of 69 names
---- skip: until the file and directory commands are in the table (then drop the case above)
+=== commands lists the whole table of 69 names in rows of four 16-character fields
 --- stdin
 commands
 --- stdout

@@ -188,6 +188,24 @@ frob
 --- stdout
 found\n\
 
+=== a host PATH element with .. names the directory the host means
+--- drive: D
+--- env: PATH={C}/../d/bin
+--- file: D:bin/frob
+#!/bin/sh
+echo the one PATH names
+--- file: d/bin/frob
+#!/bin/sh
+echo the one of C:
+--- mode: D:bin/frob 755
+--- mode: d/bin/frob 755
+--- stdin
+frob
+echo $PATH
+--- stdout
+the one PATH names\n\
+D:/BIN
+
 === a program's output can be redirected and piped
 --- file: frob
 #!/bin/sh

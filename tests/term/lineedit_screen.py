@@ -72,7 +72,7 @@ class Tmux:
 
 
 def check(shell):
-    with tempfile.TemporaryDirectory(prefix="screen-") as where:
+    with tempfile.TemporaryDirectory(prefix="term-") as where:
         term = Tmux(shell, 30, 10, where)
         try:
             line = "0% " + TEXT
@@ -107,7 +107,7 @@ def check(shell):
 def check_row_end(shell):
     """A line that ends at the last column leaves the cursor on the row
     below, where moves and redraws count from (seen below the top row)."""
-    with tempfile.TemporaryDirectory(prefix="screen-") as where:
+    with tempfile.TemporaryDirectory(prefix="term-") as where:
         term = Tmux(shell, 30, 10, where)
         try:
             problems = term.expect(["0%"], "the prompt")
@@ -143,13 +143,13 @@ def main():
     parser.add_argument("--shell", required=True)
     opts = parser.parse_args()
     if not shutil.which("tmux"):
-        print("screen: skipped, tmux is not installed (apt-get install tmux)")
+        print("lineedit_screen: skipped, tmux is not installed (apt-get install tmux)")
         return 0
     shell = os.path.abspath(opts.shell)
     problems = check(shell) + check_row_end(shell)
     for p in problems:
         print("FAIL " + p)
-    print(f"screen: {'failed' if problems else 'passed'}")
+    print(f"lineedit_screen: {'failed' if problems else 'passed'}")
     return 1 if problems else 0
 
 
