@@ -221,9 +221,9 @@ void startconsole() {
         con.editor = LineEditor::open(con.tty);
         // The editor takes every line read, so the terminal keeps no lines
         // of its own: keys typed ahead reach it as typed (a ^D the terminal
-        // took would be left as a NUL) and show when it takes them.
+        // took would be left as a NUL).
         if (con.editor) {
-            con.shell.c_lflag &= ~(ICANON | ECHO);
+            con.shell.c_lflag &= ~ICANON;
             con.shell.c_cc[VMIN] = 1;
             con.shell.c_cc[VTIME] = 0;
         }
