@@ -12,6 +12,7 @@
 
 #include "dos/host/dircache.h"
 #include "dos/host/drives.h"
+#include "dos/host/names.h"
 #include "dos_fstest.h"
 
 namespace {
@@ -254,6 +255,29 @@ TEST_F(Paths, HostPathsInDosFormAndBack) {
     EXPECT_EQ(dos::host::tohostpath("A:\\SUB\\LONGDI~1"), host("sub/Long Directory"));
     EXPECT_EQ(dos::host::tohostpath("a:/Sub/nosuch/Bin"), host("sub/nosuch/Bin"));
     EXPECT_EQ(dos::host::tohostpath("q:\\x"), "");
+}
+
+// Whether a host path or a search asks first, a directory's names are the
+// ones a full listing gives: the first spelling in byte order keeps the 8.3
+// name, the others take aliases.
+TEST_F(Paths, NamesThatDifferInCaseOnly) {
+    using fstest::findall;
+    using Names = std::vector<std::string>;
+    for (std::string d : {"one", "two"}) {
+        folder("sub/" + d);
+        for (const char* name : {"abc", "ABC", "Abc", "plain"})
+            folder("sub/" + d + "/" + name);
+        std::string dos = "A:\\SUB\\" + dos::host::upper(d) + "\\";
+        if (d == "two") {
+            EXPECT_EQ(findall(dos + "ABC", 0x10), Names{"ABC"});
+        }
+        EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/abc")), dos + "ABC~2");
+        EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/ABC")), dos + "ABC");
+        EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/plain")), dos + "PLAIN");
+        EXPECT_EQ(findall(dos + "ABC", 0x10), Names{"ABC"});
+        EXPECT_EQ(findall(dos + "ABC~1", 0x10), Names{"ABC~1"});
+        EXPECT_EQ(dos::host::tohostpath(dos + "ABC~1"), host("sub/" + d + "/Abc"));
+    }
 }
 
 TEST_F(Paths, AliasesStayWhenTheDirectoryChanges) {

@@ -53,6 +53,7 @@ struct Fold {
 struct Listing {
     Stamp stamp;
     bool stale = false;
+    bool assigned = false; // DOS names given out; until then only the host names are read
     std::uint64_t used = 0;
     std::vector<DirEntry> entries; // removed ones left with empty names
     std::size_t removed = 0;
@@ -117,6 +118,7 @@ void index(Listing& l, std::size_t i) {
 // Gives every entry its DOS name: first those it had before, then the
 // valid 8.3 names, then aliases, each pass in byte order of host names.
 void assign(Listing& l, const Listing* old) {
+    l.assigned = true;
     std::vector<std::size_t> order(l.entries.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(),
@@ -162,6 +164,13 @@ void drop(Listing& l, const std::string& name) {
     ++l.removed;
 }
 
+// The listing with every DOS name given, as when it was read.
+Listing* ready(Listing& l) {
+    if (!l.assigned)
+        assign(l, nullptr);
+    return &l;
+}
+
 void evictoldest() {
     auto oldest = std::min_element(dirs.begin(), dirs.end(), [](const auto& a, const auto& b) {
         return a.second->used < b.second->used;
@@ -169,13 +178,15 @@ void evictoldest() {
     dirs.erase(oldest);
 }
 
-Listing* scan(const std::string& hostdir, const struct stat& st, const Listing* old) {
+Listing* scan(const std::string& hostdir, const struct stat& st, Listing* old) {
     auto l = std::make_unique<Listing>();
     l->stamp = Stamp(st);
     l->used = ++tick;
     if (!readnames(hostdir, l->entries))
         return nullptr;
-    assign(*l, old && old->stamp.dev == st.st_dev && old->stamp.ino == st.st_ino ? old : nullptr);
+    // A first listing is only read: the names are given when asked for.
+    if (old && old->stamp.dev == st.st_dev && old->stamp.ino == st.st_ino)
+        assign(*l, ready(*old));
     auto it = dirs.find(hostdir);
     if (it != dirs.end()) {
         it->second = std::move(l);
@@ -215,6 +226,22 @@ std::string foldedat(const Listing& l, const std::string& key) {
     return it == l.byfold.end() ? std::string() : l.entries[it->second.first].host;
 }
 
+// Whether a valid 8.3 host name has its own name as DOS name without the
+// whole directory being given names: it does when it is there and no name
+// before it in byte order is the same in upper case.
+bool ownsdosform(const Listing& l, std::string_view hostname) {
+    bool found = false;
+    for (const DirEntry& e : l.entries) {
+        if (e.host.size() != hostname.size())
+            continue;
+        if (e.host == hostname)
+            found = true;
+        else if (e.host < hostname && upper(e.host) == upper(hostname))
+            return false;
+    }
+    return found;
+}
+
 bool present(const std::string& dir, const std::string& name) {
     struct stat st;
     return lstat(hostjoin(dir, name).c_str(), &st) == 0;
@@ -224,13 +251,14 @@ bool present(const std::string& dir, const std::string& name) {
 
 const std::vector<DirEntry>* listing(const std::string& hostdir) {
     Listing* l = fresh(hostdir);
-    return l ? &l->entries : nullptr;
+    return l ? &ready(*l)->entries : nullptr;
 }
 
 std::string lookupname(const std::string& hostdir, std::string_view written) {
     Listing* l = fresh(hostdir);
     if (!l || written.empty())
         return {};
+    ready(*l);
     std::string found = hostat(*l, l->bydos, upper(written));
     if (found.empty())
         found = foldedat(*l, lower(written));
@@ -239,10 +267,36 @@ std::string lookupname(const std::string& hostdir, std::string_view written) {
     return found;
 }
 
+bool entrynamed(const std::string& hostdir, const std::string& dosname, const DirEntry*& found) {
+    found = nullptr;
+    Listing* l = fresh(hostdir);
+    if (!l)
+        return false;
+    if (!l->assigned && dosname.find('~') == std::string::npos) {
+        // No alias can be the name: the first host name that is it in upper
+        // case in byte order has it.
+        for (const DirEntry& e : l->entries)
+            if (e.host.size() == dosname.size() && upper(e.host) == dosname &&
+                (!found || e.host < found->host))
+                found = &e;
+        return true;
+    }
+    ready(*l);
+    auto it = l->bydos.find(dosname);
+    found = it == l->bydos.end() ? nullptr : &l->entries[it->second];
+    return true;
+}
+
 std::string dosnameof(const std::string& hostdir, std::string_view hostname) {
     Listing* l = fresh(hostdir);
     if (!l)
         return {};
+    if (!l->assigned) {
+        std::string dos = dosform(hostname);
+        if (!dos.empty() && ownsdosform(*l, hostname))
+            return dos;
+        ready(*l);
+    }
     auto it = l->byhost.find(std::string(hostname));
     return it == l->byhost.end() ? std::string() : l->entries[it->second].dos;
 }
@@ -281,6 +335,7 @@ void touched(std::string_view hostdir) {
         l.stale = true;
         return;
     }
+    ready(l);
     for (const Expected& e : mine) {
         if (present(dir, e.name))
             add(l, e.name);
