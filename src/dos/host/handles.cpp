@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
@@ -174,6 +175,17 @@ long fileread(OpenObject& o, void* buf, std::size_t n) {
     return bufferedread(o, static_cast<char*>(buf), n);
 }
 
+// Takes read-ahead bytes up to and including the first stop byte.
+long takeahead(OpenObject& o, char* buf, std::size_t n, char stop) {
+    const char* from = o.ahead.data() + o.used;
+    std::size_t take = std::min(n, o.ahead.size() - o.used);
+    if (const void* hit = std::memchr(from, stop, take))
+        take = static_cast<std::size_t>(static_cast<const char*>(hit) - from) + 1;
+    std::copy_n(from, take, buf);
+    o.used += take;
+    return static_cast<long>(take);
+}
+
 long filewrite(OpenObject& o, const void* buf, std::size_t n) {
     if (o.access == rdonly)
         return host::fail(eAccessDenied);
@@ -320,6 +332,29 @@ long read(int handle, void* buf, std::size_t n) {
         break;
     }
     return fileread(*o, buf, n);
+}
+
+long readto(int handle, void* buf, std::size_t n, char stop) {
+    OpenObject* o = lookup(handle);
+    char* out = static_cast<char*>(buf);
+    if (!o || o->kind != Kind::file || !o->seekable || o->access == wronly || n == 0) {
+        std::size_t done = 0;
+        while (done < n) {
+            long got = read(handle, out + done, 1);
+            if (got <= 0)
+                return done > 0 ? static_cast<long>(done) : got;
+            if (out[done++] == stop)
+                break;
+        }
+        return static_cast<long>(done);
+    }
+    breakcheck();
+    if (o->used < o->ahead.size())
+        return takeahead(*o, out, n, stop);
+    long got = fileread(*o, out, 1); // fills the read-ahead
+    if (got != 1 || *out == stop || n == 1)
+        return got;
+    return 1 + takeahead(*o, out + 1, n - 1, stop);
 }
 
 long write(int handle, const void* buf, std::size_t n) {
