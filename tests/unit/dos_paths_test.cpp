@@ -154,13 +154,15 @@ TEST_F(Paths, DevicesInAnyDirectory) {
     struct {
         const char* path;
         Device device;
-    } cases[] = {{"NUL", Device::nul},        {"nul.txt", Device::nul},  {"con", Device::con},
-                 {"CON:", Device::con},       {"aux", Device::nul},      {"Prn.Out", Device::nul},
-                 {"\\sub\\NUL", Device::nul}, {"..\\con.c", Device::con}};
+    } cases[] = {{"NUL", Device::nul},        {"nul.txt", Device::nul},   {"con", Device::con},
+                 {"CON:", Device::con},       {"aux", Device::nul},       {"Prn.Out", Device::nul},
+                 {"\\sub\\NUL", Device::nul}, {"..\\con.c", Device::con}, {"con.", Device::con},
+                 {"NuL.a.b", Device::nul},    {"aux:", Device::nul}};
     for (const auto& c : cases)
         EXPECT_EQ(resolved(c.path).device, c.device) << c.path;
     EXPECT_EQ(failure("nosuch\\nul"), dos::ePathNotFound); // the directory must exist
-    EXPECT_EQ(resolved("nulx", Want::create).device, Device::none) << "not a device";
+    for (const char* name : {"nulx", "co", "conx.txt", "nul-"})
+        EXPECT_EQ(resolved(name, Want::create).device, Device::none) << name << " is not a device";
 }
 
 TEST_F(Paths, ScratchNamesOnEveryDrive) {

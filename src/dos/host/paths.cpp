@@ -394,18 +394,25 @@ int walkdirs(const DosPath& p, std::size_t n, Walk& out) {
 // ---- resolve -----------------------------------------------------------------------
 
 // A device named alone, as every command opens CON: no path to take apart.
+// Every device name has three letters; an extension of letters and digits
+// may follow.
 bool baredevice(std::string_view path, Resolved& out) {
     std::string_view name = path;
     if (!name.empty() && name.back() == ':')
         name.remove_suffix(1);
-    if (name.substr(0, name.find('.')).size() != 3 || // every device name has three letters
-        name.find_first_not_of(kPlainChars) != std::string_view::npos ||
-        std::count(name.begin(), name.end(), '.') > 1 || !devicename(name))
+    if (name.size() < 3 || (name.size() > 3 && name[3] != '.'))
         return false;
-    std::string base = upper(name.substr(0, 3));
-    out.device = base == "CON" ? Device::con : Device::nul;
+    for (char c : name.substr(std::min<std::size_t>(name.size(), 4)))
+        if (c == '.' || kPlainChars.find(c) == std::string_view::npos)
+            return false;
+    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const char base[] = {up(name[0]), up(name[1]), up(name[2])};
+    std::string_view b(base, sizeof base);
+    if (b != "CON" && b != "NUL" && b != "AUX" && b != "PRN")
+        return false;
+    out.device = b == "CON" ? Device::con : Device::nul;
     out.drive = currentdrive();
-    out.name = base;
+    out.name = b;
     out.exists = true;
     return true;
 }
