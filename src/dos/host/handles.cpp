@@ -76,9 +76,15 @@ int lowestfree() {
     return -1;
 }
 
+// A device object holds nothing that changes, so each kind and access is
+// made once and shared by every open of it (every command opens CON).
 ObjectPtr device(host::Device d, int access) {
     Kind k = d == host::Device::con ? Kind::con : Kind::nul;
-    return std::make_shared<OpenObject>(k, -1, access, 0);
+    static std::array<ObjectPtr, 6> made;
+    ObjectPtr& o = made[(k == Kind::con ? 3 : 0) + static_cast<std::size_t>(access)];
+    if (!o)
+        o = std::make_shared<OpenObject>(k, -1, access, 0);
+    return o;
 }
 
 int hostflags(int access) {
