@@ -94,7 +94,29 @@ Word WordScanner::next() {
     return w;
 }
 
+namespace {
+
+// Up to the first quote the words are the runs between white space: the
+// text is them joined by single blanks while it has no other white space.
+// Nothing is known past a quote.
+enum class Blanks { joined, not_joined, quoted };
+Blanks blanksupto(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (isquote(c))
+            return Blanks::quoted;
+        if (c == ' ' ? i == 0 || s[i - 1] == ' ' || i + 1 == s.size()
+                     : iswhite(static_cast<unsigned char>(c)))
+            return Blanks::not_joined;
+    }
+    return s.empty() ? Blanks::not_joined : Blanks::joined;
+}
+
+} // namespace
+
 bool plainline(std::string_view s) {
+    if (Blanks b = blanksupto(s); b != Blanks::quoted)
+        return b == Blanks::joined;
     for (std::size_t i = 0;;) {
         if (i >= s.size() || iswhite(static_cast<unsigned char>(s[i])))
             return false; // no word where one must begin
