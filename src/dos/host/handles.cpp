@@ -10,6 +10,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "dos/host/attrs.h"
@@ -35,6 +36,7 @@ struct OpenObject {
     bool seekable = false;
     std::vector<char> ahead; // bytes read past the DOS position
     std::size_t used = 0;    // how many of them DOS has taken
+    unsigned refs = 0;       // handles and saved references naming it
 
     OpenObject(Kind k, int f, int a, int d) : kind(k), fd(f), access(a), drive(d) {
         seekable = fd >= 0 && ::lseek(fd, 0, SEEK_CUR) >= 0;
@@ -57,7 +59,39 @@ struct OpenObject {
     }
 };
 
-using ObjectPtr = std::shared_ptr<OpenObject>;
+// A reference to an open object, which goes with its last reference. The
+// layer runs on one thread: the count needs no atomic operations, and a
+// handle copied and dropped around every command costs a few instructions.
+class ObjectPtr {
+  public:
+    ObjectPtr() = default;
+    template <class... Args>
+    static ObjectPtr make(Args&&... args) {
+        ObjectPtr p;
+        p.o_ = new OpenObject(std::forward<Args>(args)...);
+        p.o_->refs = 1;
+        return p;
+    }
+    ObjectPtr(const ObjectPtr& p) : o_(p.o_) {
+        if (o_)
+            ++o_->refs;
+    }
+    ObjectPtr(ObjectPtr&& p) noexcept : o_(std::exchange(p.o_, nullptr)) {}
+    ObjectPtr& operator=(ObjectPtr p) noexcept {
+        std::swap(o_, p.o_);
+        return *this;
+    }
+    ~ObjectPtr() {
+        if (o_ && --o_->refs == 0)
+            delete o_;
+    }
+    void reset() { *this = ObjectPtr(); }
+    OpenObject* get() const { return o_; }
+    explicit operator bool() const { return o_ != nullptr; }
+
+  private:
+    OpenObject* o_ = nullptr;
+};
 
 std::array<ObjectPtr, kMaxHandles> table;
 int devnull = -1;
@@ -83,7 +117,7 @@ ObjectPtr device(host::Device d, int access) {
     static std::array<ObjectPtr, 6> made;
     ObjectPtr& o = made[(k == Kind::con ? 3 : 0) + static_cast<std::size_t>(access)];
     if (!o)
-        o = std::make_shared<OpenObject>(k, -1, access, 0);
+        o = ObjectPtr::make(k, -1, access, 0);
     return o;
 }
 
@@ -112,7 +146,7 @@ int enter(const host::Resolved& r, int flags, int access) {
     fd = host::highfd(fd);
     if (fd < 0)
         return host::failerrno(errno);
-    table[h] = std::make_shared<OpenObject>(Kind::file, fd, access, r.drive);
+    table[h] = ObjectPtr::make(Kind::file, fd, access, r.drive);
     return h;
 }
 
@@ -127,7 +161,7 @@ int enterdevice(host::Device d, int access) {
 ObjectPtr inherited(int fd) {
     int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0)
-        return nullptr;
+        return {};
     int access = (flags & O_ACCMODE) == O_WRONLY ? wronly
                  : (flags & O_ACCMODE) == O_RDWR ? rdwr
                                                  : rdonly;
@@ -135,8 +169,8 @@ ObjectPtr inherited(int fd) {
         return device(host::Device::con, access);
     int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, host::kFirstHostFd);
     if (copy < 0)
-        return nullptr;
-    return std::make_shared<OpenObject>(Kind::file, copy, access, getdrive());
+        return {};
+    return ObjectPtr::make(Kind::file, copy, access, getdrive());
 }
 
 // Serves a read from the bytes read ahead, refilling them for small reads.
