@@ -321,6 +321,8 @@ int open(std::string_view path, int access) {
     breakcheck();
     if (access != rdonly && access != wronly && access != rdwr)
         return host::fail(eBadAccess);
+    if (host::Device d = host::devicealone(path); d != host::Device::none)
+        return enterdevice(d, access);
     host::Resolved r;
     if (host::resolve(path, host::Want::existing, r) < 0)
         return -1;

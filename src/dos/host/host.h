@@ -34,6 +34,10 @@ enum class Want {
     create,   // the directory must exist; the last part is used as written when new
 };
 
+// The device a device name written alone names ("CON", "nul.txt", "PRN:"),
+// Device::none for any other path: what resolve finds for it.
+Device devicealone(std::string_view path);
+
 // Resolves a DOS path (drive, '/' or '\', ".", "..", the three lookup forms
 // of each component, devices in any directory, the scratch names). -1 with
 // the DOS error code on failure.

@@ -393,34 +393,35 @@ int walkdirs(const DosPath& p, std::size_t n, Walk& out) {
 
 // ---- resolve -----------------------------------------------------------------------
 
-// A device named alone, as every command opens CON: no path to take apart.
 // Every device name has three letters; an extension of letters and digits
 // may follow.
-bool baredevice(std::string_view path, Resolved& out) {
+Device devicealone(std::string_view path) {
     std::string_view name = path;
     if (!name.empty() && name.back() == ':')
         name.remove_suffix(1);
     if (name.size() < 3 || (name.size() > 3 && name[3] != '.'))
-        return false;
+        return Device::none;
     for (char c : name.substr(std::min<std::size_t>(name.size(), 4)))
         if (c == '.' || kPlainChars.find(c) == std::string_view::npos)
-            return false;
+            return Device::none;
     auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     const char base[] = {up(name[0]), up(name[1]), up(name[2])};
     std::string_view b(base, sizeof base);
-    if (b != "CON" && b != "NUL" && b != "AUX" && b != "PRN")
-        return false;
-    out.device = b == "CON" ? Device::con : Device::nul;
-    out.drive = currentdrive();
-    out.name = b;
-    out.exists = true;
-    return true;
+    if (b == "CON")
+        return Device::con;
+    return b == "NUL" || b == "AUX" || b == "PRN" ? Device::nul : Device::none;
 }
 
 int resolve(std::string_view path, Want want, Resolved& out) {
     out = {};
-    if (baredevice(path, out))
+    // A device named alone, as every command opens CON: no path to take apart.
+    if (Device d = devicealone(path); d != Device::none) {
+        out.device = d;
+        out.drive = currentdrive();
+        out.name = upper(path.substr(0, 3));
+        out.exists = true;
         return 0;
+    }
     DosPath p;
     if (int e = canonical(path, false, p))
         return fail(e);
