@@ -151,7 +151,10 @@ void split(std::string& text) {
             keep(r);
         }
     }
-    run(pipein(text.substr(s, w - s)));
+    // The last segment is what is left of the text itself.
+    text.resize(w);
+    text.erase(0, s);
+    run(pipein(std::move(text)));
 }
 
 } // namespace
