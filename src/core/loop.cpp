@@ -200,8 +200,9 @@ bool readln(int handle, std::string& line) {
         line.resize(old + static_cast<std::size_t>(std::max(got, 0L)));
         if (got <= 0)
             return false;
-        line.erase(std::remove(line.begin() + static_cast<long>(old), line.end(), '\r'),
-                   line.end());
+        if (line.find('\r', old) != std::string::npos)
+            line.erase(std::remove(line.begin() + static_cast<long>(old), line.end(), '\r'),
+                       line.end());
         if (line.empty() || line.back() != '\n')
             continue;
         line.pop_back();
