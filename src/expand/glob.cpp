@@ -69,6 +69,8 @@ const char* nextname() {
 }
 
 std::optional<std::string> globexpand(std::string_view line) {
+    if (line.find_first_of("*?") == std::string_view::npos && plainline(line))
+        return std::string(line); // no pattern, and the words stand joined
     std::optional<std::string> result;
     bool whole = forwords(line, [&](std::string_view word, bool) {
         if (ispattern(word))
