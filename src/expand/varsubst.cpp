@@ -2,6 +2,8 @@
 // words, word by word, before the line is split into commands.
 #include "expand/varsubst.h"
 
+#include <algorithm>
+
 #include "core/util.h"
 #include "expand/env.h"
 
@@ -56,8 +58,10 @@ std::string substitute(std::string_view word) {
             out += quoted ? unescape(word[at + 1]) : word[at + 1];
             at += 2;
         } else {
-            out += c;
-            ++at;
+            // Up to the next reference or escape the word stands as written.
+            std::size_t next = std::min(word.find_first_of("$\\", at + 1), word.size());
+            out.append(word.substr(at, next - at));
+            at = next;
         }
     }
     return out;
@@ -74,7 +78,10 @@ std::string_view varname(std::string_view text) {
 std::optional<std::string> varsubst(std::string_view line) {
     std::optional<std::string> result;
     bool whole = forwords(line, [&](std::string_view word, bool first) {
-        addword(result, substitute(word), !first);
+        if (word.find_first_of("$\\") == std::string_view::npos)
+            addword(result, word, !first); // nothing in it to substitute
+        else
+            addword(result, substitute(word), !first);
         return true;
     });
     return whole ? result : std::nullopt;
