@@ -59,7 +59,8 @@ std::string substitute(std::string_view word) {
             at += 2;
         } else {
             // Up to the next reference or escape the word stands as written.
-            std::size_t next = std::min(word.find_first_of("$\\", at + 1), word.size());
+            std::size_t next =
+                std::min({word.find('$', at + 1), word.find('\\', at + 1), word.size()});
             out.append(word.substr(at, next - at));
             at = next;
         }
@@ -78,7 +79,7 @@ std::string_view varname(std::string_view text) {
 std::optional<std::string> varsubst(std::string_view line) {
     std::optional<std::string> result;
     bool whole = forwords(line, [&](std::string_view word, bool first) {
-        if (word.find_first_of("$\\") == std::string_view::npos)
+        if (word.find('$') == std::string_view::npos && word.find('\\') == std::string_view::npos)
             addword(result, word, !first); // nothing in it to substitute
         else
             addword(result, substitute(word), !first);
