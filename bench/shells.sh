@@ -2,15 +2,17 @@
 # Our shell beside dash and bash, in one run: start-up plus exit, a script
 # of 10,000 builtin commands (echo and setting a variable), and a script of
 # 10,000 lines as users write them (variables, an alias, a redirection to a
-# file, a ;-separated pair). Then instructions per line under callgrind,
-# which do not depend on the machine's load.
-# Usage: bench/shells.sh SHELL-BINARY [RUNS]
+# file, a ;-separated pair). Then the peak resident memory of each, and
+# instructions per line under callgrind, which do not depend on the
+# machine's load.
+# Usage: bench/shells.sh SHELL-BINARY [RUNS]; STARTS sets how many starts
+# are timed (200).
 # Every shell runs without a controlling terminal (setsid), so our shell's
 # console output goes to its standard output, which goes to /dev/null.
 set -eu
 ours=${1:?usage: bench/shells.sh SHELL-BINARY [RUNS]}
 runs=${2:-5}
-starts=200
+starts=${STARTS:-200}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -101,6 +103,29 @@ for peer in dash bash; do
     printf "%-8s %9s us %13s us %13s us   shell/%s: %s, %s and %s\n" $peer "$s" "$l" "$m" \
         $peer "$(ratio "$s_ours" "$s")" "$(ratio "$l_ours" "$l")" "$(ratio "$m_ours" "$m")"
 done
+
+# Peak resident memory in KB of one run of: shell < script. time runs
+# inside setsid, so that what setsid itself held before it started the
+# shell is not counted.
+peakrss() {
+    setsid -w /usr/bin/time -f %M -o "$work/rss" "$1" <"$2" >/dev/null 2>&1
+    cat "$work/rss"
+}
+
+if [ -x /usr/bin/time ]; then
+    echo
+    echo "== peak resident memory (KB): start-up plus exit, and each script"
+    printf "%-8s %12s %16s %16s\n" "" "start+exit" "10k builtins" "10k mixed"
+    printf "%-8s %12s %16s %16s\n" shell "$(peakrss "$ours" "$work/exit.sh")" \
+        "$(peakrss "$ours" "$work/ours.sh")" "$(peakrss "$ours" "$work/ours-mixed.sh")"
+    for peer in $peers; do
+        p=$(command -v $peer)
+        printf "%-8s %12s %16s %16s\n" $peer "$(peakrss "$p" "$work/exit.sh")" \
+            "$(peakrss "$p" "$work/posix.sh")" "$(peakrss "$p" "$(mixed $peer)")"
+    done
+else
+    echo "/usr/bin/time: not installed (scripts/deps.sh --bench), no peak memory"
+fi
 
 if ! command -v valgrind >/dev/null; then
     echo "valgrind: not installed, no instruction counts"

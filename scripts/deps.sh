@@ -3,7 +3,7 @@
 # As root it installs what is missing; otherwise it prints the line to run.
 set -eu
 want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev"
-[ "${1:-}" = "--bench" ] && want="$want dash bash valgrind"
+[ "${1:-}" = "--bench" ] && want="$want dash bash valgrind time"
 missing=""
 for pkg in $want; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
