@@ -282,6 +282,19 @@ TEST_F(Paths, NamesThatDifferInCaseOnly) {
     }
 }
 
+// Within one moment a directory is checked once: a change made meanwhile
+// is seen by the first lookup after it.
+TEST_F(Paths, OneMomentChecksEachDirectoryOnce) {
+    folder("sub/m");
+    {
+        dos::host::OneMoment moment;
+        EXPECT_EQ(dos::host::todospath(host("sub/m")), "A:\\SUB\\M");
+        folder("sub/Long Directory");
+        EXPECT_EQ(dos::host::todospath(host("sub/Long Directory")), "A:\\SUB\\Long Directory");
+    }
+    EXPECT_EQ(dos::host::todospath(host("sub/Long Directory")), "A:\\SUB\\LONGDI~1");
+}
+
 TEST_F(Paths, AliasesStayWhenTheDirectoryChanges) {
     file("sub/longname1.txt");
     EXPECT_EQ(resolved("LONGNA~1.TXT").name, "longname1.txt");

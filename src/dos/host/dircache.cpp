@@ -53,7 +53,8 @@ struct Fold {
 struct Listing {
     Stamp stamp;
     bool stale = false;
-    bool assigned = false; // DOS names given out; until then only the host names are read
+    bool assigned = false;     // DOS names given out; until then only the host names are read
+    std::uint64_t checked = 0; // the moment its stamp was last found current in
     std::uint64_t used = 0;
     std::vector<DirEntry> entries; // removed ones left with empty names
     std::size_t removed = 0;
@@ -72,6 +73,10 @@ struct Expected {
 std::unordered_map<std::string, std::unique_ptr<Listing>> dirs;
 std::vector<Expected> expected;
 std::uint64_t tick = 0;
+
+// The OneMoment in force (0: none), and how many are open.
+std::uint64_t moment = 0, moments = 0;
+unsigned momentdepth = 0;
 
 struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
@@ -199,6 +204,12 @@ Listing* scan(const std::string& hostdir, const struct stat& st, Listing* old) {
 
 // The cached listing of hostdir, rescanned when the directory changed.
 Listing* fresh(const std::string& hostdir) {
+    auto it = dirs.find(hostdir);
+    Listing* old = it == dirs.end() ? nullptr : it->second.get();
+    if (old && moment && old->checked == moment && !old->stale) {
+        old->used = ++tick;
+        return old;
+    }
     struct stat st;
     if (stat(hostdir.c_str(), &st) != 0)
         return nullptr;
@@ -206,14 +217,16 @@ Listing* fresh(const std::string& hostdir) {
         errno = ENOTDIR;
         return nullptr;
     }
-    auto it = dirs.find(hostdir);
-    Listing* old = it == dirs.end() ? nullptr : it->second.get();
     bool compact = old && old->removed > old->entries.size() / 2;
     if (old && !old->stale && !compact && old->stamp == Stamp(st)) {
         old->used = ++tick;
+        old->checked = moment;
         return old;
     }
-    return scan(hostdir, st, old);
+    Listing* l = scan(hostdir, st, old);
+    if (l)
+        l->checked = moment;
+    return l;
 }
 
 std::string hostat(const Listing& l, const Index& index, const std::string& key) {
@@ -318,6 +331,16 @@ void expect(const std::string& hostdir, std::string_view name) {
     if (expected.size() >= kMaxExpected)
         expected.erase(expected.begin());
     expected.push_back({hostdir, std::string(name), l->stamp});
+}
+
+OneMoment::OneMoment() {
+    if (momentdepth++ == 0)
+        moment = ++moments;
+}
+
+OneMoment::~OneMoment() {
+    if (--momentdepth == 0)
+        moment = 0;
 }
 
 void forgetdirs() {

@@ -35,6 +35,18 @@ std::string dosnameof(const std::string& hostdir, std::string_view hostname);
 // nothing else changed the directory meanwhile.
 void expect(const std::string& hostdir, std::string_view name);
 
+// While one lives, a directory found unchanged once is taken as unchanged:
+// a run of lookups that makes no change of its own (the PATH put in DOS
+// form at start-up) sees every directory as at one moment, with one check
+// of each instead of one per lookup.
+class OneMoment {
+  public:
+    OneMoment();
+    ~OneMoment();
+    OneMoment(const OneMoment&) = delete;
+    OneMoment& operator=(const OneMoment&) = delete;
+};
+
 // Drops every cached directory (aliases start afresh); for remounting.
 void forgetdirs();
 

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "dos/host/dircache.h"
 #include "dos/host/host.h"
 #include "dos/host/io.h"
 
@@ -51,6 +52,7 @@ void makescratch() {
 // A host PATH as DOS paths; a directory on no drive cannot be named in DOS
 // and is left out, a relative one means the same in both and stays.
 std::string dospath(std::string_view hostlist) {
+    host::OneMoment moment; // the elements share their first directories
     std::string out;
     std::size_t start = 0;
     while (start <= hostlist.size()) {
