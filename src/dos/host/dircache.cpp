@@ -6,7 +6,9 @@
 #include "dos/host/dircache.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -25,6 +27,8 @@ namespace {
 
 // Directories held at once; the least recently used one goes first.
 constexpr std::size_t kMaxDirs = 1024;
+// Bytes of directory entries asked of the host at once.
+constexpr std::size_t kDirBuffer = 32 * 1024;
 // Changes announced and not yet made; older ones are forgotten.
 constexpr std::size_t kMaxExpected = 16;
 
@@ -78,21 +82,38 @@ std::uint64_t tick = 0;
 std::uint64_t moment = 0, moments = 0;
 unsigned momentdepth = 0;
 
-struct DirCloser {
-    void operator()(DIR* d) const { closedir(d); }
+struct FdCloser {
+    int fd;
+    ~FdCloser() {
+        if (fd >= 0)
+            ::close(fd);
+    }
 };
 
-bool readnames(const std::string& hostdir, std::vector<DirEntry>& out) {
-    std::unique_ptr<DIR, DirCloser> d(opendir(hostdir.c_str()));
-    if (!d)
-        return false;
-    errno = 0;
-    while (dirent* e = readdir(d.get())) {
-        std::string_view name = e->d_name;
-        if (name != "." && name != "..")
-            out.push_back({std::string(name), {}});
+// The names of an open directory, read straight from the descriptor: the
+// stamp of a first listing comes from the same descriptor, one call fewer
+// than a stat and an opendir.
+bool readnames(int fd, std::vector<DirEntry>& out) {
+    // Left uninitialised: the host fills what it returns.
+    static const std::unique_ptr<char[]> buffer(new char[kDirBuffer]);
+    for (;;) {
+        long got = ::getdents64(fd, buffer.get(), kDirBuffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        for (long at = 0; at < got;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer.get() + at);
+            std::string_view name = e->d_name;
+            if (name != "." && name != "..")
+                out.push_back({std::string(name), {}});
+            at += e->d_reclen;
+        }
     }
-    return errno == 0;
+}
+
+int opendirectory(const std::string& hostdir) {
+    return ::open(hostdir.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
 }
 
 bool claim(Listing& l, std::size_t i, const std::string& dos) {
@@ -183,11 +204,11 @@ void evictoldest() {
     dirs.erase(oldest);
 }
 
-Listing* scan(const std::string& hostdir, const struct stat& st, Listing* old) {
+Listing* scan(const std::string& hostdir, int fd, const struct stat& st, Listing* old) {
     auto l = std::make_unique<Listing>();
     l->stamp = Stamp(st);
     l->used = ++tick;
-    if (!readnames(hostdir, l->entries))
+    if (!readnames(fd, l->entries))
         return nullptr;
     // A first listing is only read: the names are given when asked for.
     if (old && old->stamp.dev == st.st_dev && old->stamp.ino == st.st_ino)
@@ -211,19 +232,29 @@ Listing* fresh(const std::string& hostdir) {
         return old;
     }
     struct stat st;
-    if (stat(hostdir.c_str(), &st) != 0)
-        return nullptr;
-    if (!S_ISDIR(st.st_mode)) {
-        errno = ENOTDIR;
-        return nullptr;
+    FdCloser dir{-1};
+    if (!old) {
+        dir.fd = opendirectory(hostdir);
+        if (dir.fd < 0 || ::fstat(dir.fd, &st) != 0)
+            return nullptr;
+    } else {
+        if (stat(hostdir.c_str(), &st) != 0)
+            return nullptr;
+        if (!S_ISDIR(st.st_mode)) {
+            errno = ENOTDIR;
+            return nullptr;
+        }
+        bool compact = old->removed > old->entries.size() / 2;
+        if (!old->stale && !compact && old->stamp == Stamp(st)) {
+            old->used = ++tick;
+            old->checked = moment;
+            return old;
+        }
+        dir.fd = opendirectory(hostdir);
+        if (dir.fd < 0)
+            return nullptr;
     }
-    bool compact = old && old->removed > old->entries.size() / 2;
-    if (old && !old->stale && !compact && old->stamp == Stamp(st)) {
-        old->used = ++tick;
-        old->checked = moment;
-        return old;
-    }
-    Listing* l = scan(hostdir, st, old);
+    Listing* l = scan(hostdir, dir.fd, st, old);
     if (l)
         l->checked = moment;
     return l;
