@@ -112,17 +112,23 @@ peakrss() {
     cat "$work/rss"
 }
 
-if [ -x /usr/bin/time ]; then
-    echo
-    echo "== peak resident memory (KB): start-up plus exit, and each script"
-    printf "%-8s %12s %16s %16s\n" "" "start+exit" "10k builtins" "10k mixed"
-    printf "%-8s %12s %16s %16s\n" shell "$(peakrss "$ours" "$work/exit.sh")" \
-        "$(peakrss "$ours" "$work/ours.sh")" "$(peakrss "$ours" "$work/ours-mixed.sh")"
+# A row per shell: what $1 gives for start-up plus exit, and what $2 gives
+# for each script; the last two headings are $3 and $4.
+table() {
+    printf "%-8s %12s %16s %16s\n" "" "start+exit" "$3" "$4"
+    printf "%-8s %12s %16s %16s\n" shell "$($1 "$ours" "$work/exit.sh")" \
+        "$($2 "$ours" "$work/ours.sh")" "$($2 "$ours" "$work/ours-mixed.sh")"
     for peer in $peers; do
         p=$(command -v $peer)
-        printf "%-8s %12s %16s %16s\n" $peer "$(peakrss "$p" "$work/exit.sh")" \
-            "$(peakrss "$p" "$work/posix.sh")" "$(peakrss "$p" "$(mixed $peer)")"
+        printf "%-8s %12s %16s %16s\n" $peer "$($1 "$p" "$work/exit.sh")" \
+            "$($2 "$p" "$work/posix.sh")" "$($2 "$p" "$(mixed $peer)")"
     done
+}
+
+echo
+if [ -x /usr/bin/time ]; then
+    echo "== peak resident memory (KB): start-up plus exit, and each script"
+    table peakrss peakrss "10k builtins" "10k mixed"
 else
     echo "/usr/bin/time: not installed (scripts/deps.sh --bench), no peak memory"
 fi
@@ -133,11 +139,4 @@ if ! command -v valgrind >/dev/null; then
 fi
 echo
 echo "== instructions (callgrind): start-up plus exit, and per line of each script"
-printf "%-8s %12s %16s %16s\n" "" "start+exit" "per builtin" "per mixed"
-printf "%-8s %12s %16s %16s\n" shell "$(instructions "$ours" "$work/exit.sh")" \
-    "$(perline "$ours" "$work/ours.sh")" "$(perline "$ours" "$work/ours-mixed.sh")"
-for peer in $peers; do
-    p=$(command -v $peer)
-    printf "%-8s %12s %16s %16s\n" $peer "$(instructions "$p" "$work/exit.sh")" \
-        "$(perline "$p" "$work/posix.sh")" "$(perline "$p" "$(mixed $peer)")"
-done
+table instructions perline "per builtin" "per mixed"
