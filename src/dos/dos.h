@@ -71,15 +71,10 @@ constexpr int kMaxHandles = 20;
 enum Access : int { rdonly = 0, wronly = 1, rdwr = 2 };
 enum Whence : int { fromstart = 0, fromcurrent = 1, fromend = 2 };
 
-int open(std::string_view path, int access);      // 3Dh: lowest free handle
-int create(std::string_view path, unsigned attr); // 3Ch: creates or truncates
-int close(int handle);                            // 3Eh
-long read(int handle, void* buf, std::size_t n);  // 3Fh: count; 0 at end
-// 3Fh as a program reading a line a byte at a time issues it, in one call:
-// up to n bytes, ending after the first byte equal to stop. The position
-// is just past the last byte given; a pipe or the console is read one byte
-// at a time, so nothing past it is taken from them either.
-long readto(int handle, void* buf, std::size_t n, char stop);
+int open(std::string_view path, int access);            // 3Dh: lowest free handle
+int create(std::string_view path, unsigned attr);       // 3Ch: creates or truncates
+int close(int handle);                                  // 3Eh
+long read(int handle, void* buf, std::size_t n);        // 3Fh: count; 0 at end
 long write(int handle, const void* buf, std::size_t n); // 40h: count
 long seek(int handle, long offset, int whence);         // 42h: new position
 int dup(int handle);                                    // 45h: lowest free handle
@@ -98,6 +93,12 @@ int devinfo(int handle);
 // from handle 0 as 0..255. Gives 1Ah at end of input and on a console
 // without a terminal.
 int keyin(bool echo);
+
+// 3Fh as a program reading a line a byte at a time issues it, in one call:
+// up to n bytes, ending after the first byte equal to stop. The position
+// is just past the last byte given; a pipe or the console is read one byte
+// at a time, so nothing past it is taken from them either.
+long readto(int handle, void* buf, std::size_t n, char stop);
 
 // ---- Files and directories -------------------------------------------------
 
