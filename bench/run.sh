@@ -9,3 +9,12 @@ echo "== directory search and name lookup: cost per entry"
 
 echo
 "$(dirname "$0")/shells.sh" "$build/shell"
+
+echo
+"$(dirname "$0")/listing.sh" "$build/shell"
+
+echo
+"$(dirname "$0")/copy.sh" "$build/shell"
+
+echo
+"$(dirname "$0")/filters.sh" "$build/shell"

@@ -1,21 +1,36 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build and the tests need are present.
 # As root it installs what is missing; otherwise it prints the line to run.
+# Samba is the peer the attribute test talks to: without it (and no root to
+# install it) the build goes on and that test says it skipped.
 set -eu
-want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev"
-[ "${1:-}" = "--bench" ] && want="$want dash bash valgrind time"
-missing=""
-for pkg in $want; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
-    missing="$missing $pkg"
-done
-[ -z "$missing" ] && exit 0
+want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev util-linux tmux"
+# the manual page, the Debian package and its checks
+want="$want man-db groff-base gzip dpkg-dev fakeroot lintian"
+peers="samba smbclient"
+[ "${1:-}" = "--bench" ] && want="$want dash bash coreutils strace valgrind time"
+absent() {
+  local out=""
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+      out="$out $pkg"
+  done
+  echo "$out"
+}
+missing=$(absent $want)
+peersmissing=$(absent $peers)
+[ -z "$missing$peersmissing" ] && exit 0
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
-  echo "installing:$missing"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
-else
+  echo "installing:$missing$peersmissing"
+  apt-get update -qq || [ -z "$missing" ]
+  [ -z "$missing" ] || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+  [ -z "$peersmissing" ] || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $peersmissing ||
+    echo "could not install$peersmissing; the Samba test will skip" >&2
+elif [ -n "$missing" ]; then
   echo "missing Debian packages; run:" >&2
-  echo "  sudo apt-get install$missing" >&2
+  echo "  sudo apt-get install$missing$peersmissing" >&2
   exit 1
+else
+  echo "the Samba test will skip; to run it:" >&2
+  echo "  sudo apt-get install$peersmissing" >&2
 fi

@@ -23,10 +23,34 @@ int switchar(int argc, char** argv);
 int mon(int argc, char** argv);
 int sh(int argc, char** argv);
 int exit(int argc, char** argv);
+int fgrep(int argc, char** argv);
+// files
+int cat(int argc, char** argv);
+int tee(int argc, char** argv);
+int y(int argc, char** argv);
+int more(int argc, char** argv);
+int dump(int argc, char** argv);
 // environment and expansions
 int set(int argc, char** argv);
 int alias(int argc, char** argv);
 int unalias(int argc, char** argv);
 int history(int argc, char** argv);
+// directories and disks
+int cd(int argc, char** argv);
+int md(int argc, char** argv);
+int rd(int argc, char** argv);
+int drive(int argc, char** argv); // a: to z:
+int pushd(int argc, char** argv);
+int popd(int argc, char** argv);
+int dirs(int argc, char** argv);
+int pwd(int argc, char** argv);
+int du(int argc, char** argv);
+int ls(int argc, char** argv);
+// files
+int cp(int argc, char** argv); // also copy
+int mv(int argc, char** argv);
+int rm(int argc, char** argv); // also del, era, erase
+int chmod(int argc, char** argv);
+int touch(int argc, char** argv);
 
 } // namespace shell::cmd

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/builtins.h"
 #include "core/loop.h"
@@ -20,8 +21,29 @@ namespace shell {
 
 namespace {
 
-// A handler gets at most this many words, its own name included.
-constexpr int kMaxArgs = 255;
+// The words of a command and the null entry after them. Most commands have
+// few, which stay on the stack; more move to the heap, so a handler gets
+// every word however many a pattern gave.
+class ArgVector {
+  public:
+    void push(char* word) {
+        if (count_ < small_.size()) {
+            small_[count_++] = word;
+            return;
+        }
+        if (large_.empty())
+            large_.assign(small_.begin(), small_.end());
+        large_.push_back(word);
+        ++count_;
+    }
+    char** data() { return large_.empty() ? small_.data() : large_.data(); }
+    int size() const { return static_cast<int>(count_); }
+
+  private:
+    std::array<char*, 256> small_;
+    std::vector<char*> large_;
+    std::size_t count_ = 0;
+};
 
 std::int16_t status = 0;
 
@@ -71,21 +93,47 @@ void runscript(const std::string& text, const std::string& path) {
         guarded(*words, cmd::sh);
 }
 
-// A program word loses an opening quote and everything from the last
-// occurrence of that quote on: the grouping does not reach the child.
-std::string_view unquote(std::string_view word) {
-    if (word.empty() || (word[0] != '\'' && word[0] != '"'))
-        return word;
-    std::string_view rest = word.substr(1);
-    return rest.substr(0, rest.rfind(word[0]));
+// Takes the quoted argument that starts at text[at], just after its quote,
+// in place: its escaped quotes become the quotes themselves and a NUL ends
+// it. Returns its length; at moves past the closing quote.
+std::size_t quotedargument(std::string& text, std::size_t& at, char quote) {
+    const std::size_t n = text.size(), begin = at;
+    std::size_t w = at;
+    for (; at < n && text[at] != quote; ++at) {
+        if (text[at] == '\\' && at + 1 < n && text[at + 1] == quote)
+            ++at;
+        text[w++] = text[at];
+    }
+    if (w < n)
+        text[w] = '\0'; // over the closing quote, or behind what moved up
+    if (at < n)
+        ++at;
+    return w - begin;
 }
 
+// A program word loses its opening quote and everything from its closing
+// quote on: the grouping does not reach the child.
+std::string unquote(std::string_view word) {
+    if (word.empty() || (word[0] != '\'' && word[0] != '"'))
+        return std::string(word);
+    std::string text(word);
+    std::size_t at = 1;
+    return text.substr(1, quotedargument(text, at, word[0]));
+}
+
+// A DOS program gets the words in one command tail; a host program gets
+// each word as one argument, whatever it holds and however long the whole.
 void runprogram(const std::string& text, const std::string& cmd) {
     std::optional<std::string> program;
+    std::vector<dos::HostArg> hostargs;
     WordScanner words(text);
-    for (Word w = words.next(); w.found(); w = words.next())
-        addword(program, unquote(w.text), true);
-    setstatus(runprog(program ? *program : std::string()));
+    for (Word w = words.next(); w.found(); w = words.next()) {
+        std::string word = unquote(w.text);
+        if (program)
+            hostargs.push_back({word, word.size() == w.text.size()});
+        addword(program, word, true);
+    }
+    setstatus(runprog(program ? *program : std::string(), &hostargs));
     if (status == kNoProgram)
         rt::perror(cmd);
 }
@@ -93,8 +141,12 @@ void runprogram(const std::string& text, const std::string& cmd) {
 void run(std::string& cmd, const std::string& script) {
     if (verbose() && isconsole(2))
         rt::eprintf("%s\n", cmd.c_str());
+    // Without the handles saved nothing could be put back: the command does
+    // not run (savestd has reported it), so a script that calls itself ends
+    // here and every enclosing script keeps its input.
     SavedStdHandles saved;
-    savestd(saved);
+    if (savestd(saved) < 0)
+        return;
     Unredirect undo;
     std::optional<std::string> text = redirect(cmd);
     if (!text)
@@ -143,8 +195,7 @@ std::optional<std::size_t> findbuiltin(std::string_view word) {
 }
 
 int callbuiltin(std::string& text, BuiltinHandler handler) {
-    std::array<char*, kMaxArgs + 1> argv; // the words and the null entry
-    int argc = 0;
+    ArgVector argv;
     std::size_t i = 0, n = text.size();
     auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
     for (;;) {
@@ -155,24 +206,18 @@ int callbuiltin(std::string& text, BuiltinHandler handler) {
         std::size_t begin = i;
         char quote = text[i];
         if (quote == '\'' || quote == '"') {
-            begin = i + 1;
-            std::size_t close = text.find(quote, begin);
-            i = close == std::string::npos ? n : close + 1;
-            if (close != std::string::npos)
-                text[close] = '\0';
+            begin = ++i;
+            quotedargument(text, i, quote);
         } else {
             while (i < n && !blank(i))
                 ++i;
             if (i < n)
                 text[i++] = '\0';
         }
-        if (argc == kMaxArgs) {
-            writes(2, "Too many args.");
-            dos::terminate(200);
-        }
-        argv[argc++] = text.data() + begin;
+        argv.push(text.data() + begin);
     }
-    argv[argc] = nullptr;
+    int argc = argv.size();
+    argv.push(nullptr);
     return handler(argc, argv.data());
 }
 

@@ -30,6 +30,35 @@ HistoryRing* ring = nullptr;
 
 constexpr std::string_view kStartScript = "shell.rc";
 
+// What `shell --help` prints. These two answers are for the host's tools
+// and people at its prompt, so their lines end in a plain LF.
+constexpr std::string_view kUsage =
+    "usage: shell [-s] [-v] [argument ...]\n"
+    "  -s        run the start-up script shell.rc (current directory, then HOME)\n"
+    "  -v        echo each command to standard error before it runs\n"
+    "  argument  stored as the variables 1, 2, ... in order\n"
+    "  --help    show this text and exit\n"
+    "  --version show the version and exit\n"
+    "Commands are read from standard input: type them, or run a script with\n"
+    "shell < file. Options are letters after '-', in any case, and may be combined.\n"
+    "DOSDRIVES maps drive letters to host directories. See shell(1).\n";
+
+// --help or --version anywhere among the arguments answers and ends the
+// program before anything else happens; false when there is neither.
+bool longoption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help")
+            writes(1, kUsage);
+        else if (arg == "--version")
+            writes(1, std::string(kVersion) + "\n");
+        else
+            continue;
+        return true;
+    }
+    return false;
+}
+
 // What an exhausted heap does inside a loop: the report xmalloc gives, then
 // the exit command's switch character.
 void outofmemory() {
@@ -133,6 +162,8 @@ void shintr(int) {
 } // namespace
 
 void start(int argc, char** argv) {
+    if (longoption(argc, argv))
+        rt::exit(0);
     // exit in the start-up script puts back the switch character the shell
     // found, which is read again once the options are done.
     savedswitch = dos::getswitchar();
@@ -159,6 +190,7 @@ void commandloop() {
         hist.lines.assign(hist.size, std::nullopt);
     }
     Nesting nesting(hist);
+    PipeNesting pipes;
     try {
         runlines(hist);
     } catch (const LoopExit&) {

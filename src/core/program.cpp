@@ -68,14 +68,15 @@ void filltail(std::string_view tail, dos::CommandTail& out) {
 
 // 0 when DOS loaded the program and it ran to its end; kNoProgram when the
 // load failed (its DOS error stays in lasterror).
-int execprog(const std::string& path, std::string_view text) {
+int execprog(const std::string& path, std::string_view text,
+             const std::vector<dos::HostArg>* hostargs) {
     std::size_t start = skipword(text, skipwhite(text, 0));
     std::string_view tail = text.substr(start); // with its leading blank
     dos::Fcb first{}, second{};
     parseargs(tail, first, second);
     dos::CommandTail cmdtail{};
     filltail(tail, cmdtail);
-    dos::ExecBlock block{envblock(), &cmdtail, &first, &second};
+    dos::ExecBlock block{envblock(), &cmdtail, &first, &second, hostargs};
     return dos::exec(path, block) == 0 ? 0 : kNoProgram;
 }
 
@@ -110,7 +111,8 @@ class ChildIntr {
 
 // Tries dir/word.com, then dir/word.exe (a word with its own extension as
 // written first): the child's return code, or kNoProgram.
-int tryprog(std::string_view dir, std::string_view text) {
+int tryprog(std::string_view dir, std::string_view text,
+            const std::vector<dos::HostArg>* hostargs) {
     Word word = nthword(text, 0);
     if (!word.found()) {
         dos::seterror(dos::eFileNotFound);
@@ -121,10 +123,10 @@ int tryprog(std::string_view dir, std::string_view text) {
     if (word.text.find('.') == std::string::npos)
         path += ".com";
     ChildIntr hook;
-    if (execprog(path, text) != kNoProgram)
+    if (execprog(path, text, hostargs) != kNoProgram)
         return dos::childcode();
     path.replace(path.rfind('.'), std::string::npos, ".exe");
-    if (execprog(path, text) != kNoProgram)
+    if (execprog(path, text, hostargs) != kNoProgram)
         return dos::childcode();
     return kNoProgram;
 }
@@ -142,12 +144,12 @@ std::optional<std::string> findscript(std::string_view name) {
     return std::nullopt;
 }
 
-int runprog(std::string_view text) {
-    int r = tryprog("", text);
+int runprog(std::string_view text, const std::vector<dos::HostArg>* hostargs) {
+    int r = tryprog("", text, hostargs);
     if (r != kNoProgram)
         return r;
     for (const std::string& element : pathelements()) {
-        r = tryprog(element, text);
+        r = tryprog(element, text, hostargs);
         if (r != kNoProgram)
             return r;
     }

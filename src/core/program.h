@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "dos/dos.h"
 
 namespace shell {
 
@@ -15,7 +18,8 @@ constexpr int kNoProgram = 666;
 std::optional<std::string> findscript(std::string_view name);
 
 // Runs the program text (words, quotes removed, single blanks): the child's
-// return code, or kNoProgram with the DOS error of the last attempt.
-int runprog(std::string_view text);
+// return code, or kNoProgram with the DOS error of the last attempt. A host
+// program gets hostargs, when given, instead of the text's words.
+int runprog(std::string_view text, const std::vector<dos::HostArg>* hostargs = nullptr);
 
 } // namespace shell

@@ -75,6 +75,17 @@ bool noclobberset() {
     return value && !value->empty() && (*value)[0] == '1';
 }
 
+// A device (NUL, CON, ...) cannot be emptied, so for NOCLOBBER it is no
+// existing file. Find-first marks it with the device attribute.
+bool isdevice(const std::string& name) {
+    dos::FindBuffer probe;
+    dos::FindBuffer* before = dos::getdta();
+    dos::setdta(&probe);
+    bool device = dos::findfirst(name, 0) == 0 && (probe.found.attr & dos::aDevice);
+    dos::setdta(before);
+    return device;
+}
+
 bool redirectin(const std::string& name) {
     dos::close(0);
     redirin = place(dos::open(name, dos::rdonly), 0);
@@ -98,7 +109,7 @@ bool redirectout(const std::string& name, Op op, bool noclobber) {
     dos::close(1);
     redirout = -1;
     if (noclobber) {
-        if (op == Op::truncate && isfile(name)) {
+        if (op == Op::truncate && isfile(name) && !isdevice(name)) {
             rt::eprintf("redirect : %s exists\n", name.c_str());
             return false;
         }
@@ -127,20 +138,26 @@ bool heredoc(const std::string& delimiter) {
         rt::eprintf("can't open %s\n", std::string(kHereFile).c_str());
         return false;
     }
-    bool ended = false;
+    bool ended = false, whole = true;
     std::string line;
     while (readln(origstdin(), line)) {
         if (line.starts_with(delimiter)) {
             ended = true;
             break;
         }
-        rt::fputs(line, file.get());
-        rt::fputc('\n', file.get());
+        // After a short write the rest is still read, so that the input
+        // goes on after the document.
+        whole =
+            whole && rt::fputs(line, file.get()) >= 0 && rt::fputc('\n', file.get()) != rt::kEof;
     }
     hereused = true;
-    rt::fclose(file);
+    whole = rt::fclose(file) == 0 && whole;
     if (!ended) {
         rt::eprintf("no termination of here document\n");
+        return false;
+    }
+    if (!whole) {
+        cutshort(kHereFile);
         return false;
     }
     dos::close(0);
@@ -225,6 +242,10 @@ std::optional<std::string> redirect(std::string_view cmd) {
             dos::forcedup(1, 2);
     }
     return kept;
+}
+
+void cutshort(std::string_view name) {
+    rt::eprintf("redirect : %s cut short: disk full\n", std::string(name).c_str());
 }
 
 void unredirect() {

@@ -16,4 +16,8 @@ std::optional<std::string> redirect(std::string_view cmd);
 // last redirect opened.
 void unredirect();
 
+// The report for a here document or pipe file that could not be written
+// whole: "redirect : NAME cut short: disk full".
+void cutshort(std::string_view name);
+
 } // namespace shell

@@ -9,6 +9,7 @@
 
 #include "core/execute.h"
 #include "core/loop.h"
+#include "core/redirect.h"
 #include "core/util.h"
 #include "dos/dos.h"
 #include "expand/alias.h"
@@ -24,7 +25,9 @@ namespace {
 
 struct PipeFile {
     std::string_view name;
-    unsigned used = 0; // raised when a segment naming the file is built
+    unsigned used = 0;     // raised when a segment naming the file is built
+    unsigned outer = 0;    // enclosing lines (of outer loops) that use the file
+    bool replaced = false; // this loop removed the enclosing line's file
 };
 std::array<PipeFile, 2> pipes{{{"/tmp/shtmp1"}, {"/tmp/shtmp2"}}};
 
@@ -32,16 +35,26 @@ std::array<PipeFile, 2> pipes{{{"/tmp/shtmp1"}, {"/tmp/shtmp2"}}};
 // in a pipe.
 int pipeturn = 0;
 bool pipepending = false;
+// A pipe file found cut short: the rest of its pipeline does not run.
+bool pipecut = false;
 
 Executor executor = execute;
 StatusReader statusreader = laststatus;
 
 // Appends "<" or ">" and the current pipe file to text.
 void pipeword(std::string& text, std::string_view op) {
+    PipeFile& pipe = pipes[pipeturn];
+    // An outer line may still read its file of this name through an open
+    // handle (sh reading a pipe): the stage writes a fresh file instead of
+    // emptying that one.
+    if (op == ">" && pipe.outer && !pipe.replaced) {
+        dos::remove(pipe.name);
+        pipe.replaced = true;
+    }
     std::optional<std::string> list(std::move(text));
     addword(list, op, true);
-    addword(list, pipes[pipeturn].name, true);
-    ++pipes[pipeturn].used;
+    addword(list, pipe.name, true);
+    ++pipe.used;
     text = std::move(*list);
 }
 
@@ -55,8 +68,39 @@ std::string pipein(std::string segment) {
     return segment;
 }
 
-void run(std::string text) {
+// Whether the pipe file a stage has just written took all it was given.
+// A short write leaves the disk (or the file-size limit) without room for
+// one byte more, which is tried at the file's end and taken back.
+bool writtenwhole(std::string_view name) {
+    int handle = dos::open(name, dos::wronly);
+    if (handle < 0)
+        return true; // nothing written; the reader reports the missing file
+    long end = dos::seek(handle, 0, dos::fromend);
+    char probe = 0;
+    bool room = dos::write(handle, &probe, 1) == 1;
+    if (room && dos::seek(handle, end, dos::fromstart) == end)
+        dos::write(handle, &probe, 0); // a write of nothing ends the file there
+    dos::close(handle);
+    return room;
+}
+
+// A stage that writes the current pipe file; it runs unless the pipe
+// before it was cut short.
+void runstage(std::string text) {
+    if (pipecut)
+        return;
     executor(text);
+    if (!writtenwhole(pipes[pipeturn].name)) {
+        cutshort(pipes[pipeturn].name);
+        pipecut = true;
+    }
+}
+
+// A segment that ends a pipeline or stands alone.
+void run(std::string text) {
+    if (!pipecut)
+        executor(text);
+    pipecut = false;
 }
 
 void remember(const std::string& text) {
@@ -116,10 +160,17 @@ void split(std::string& text) {
             if (++r < n)
                 keep(r); // the character after it is taken literally
         } else if (c == '"' || c == '\'') {
+            // The quote of a word: its escaped quotes keep their backslash,
+            // so that the word rules of the later stages still see one word.
+            bool wordquote = w == s || iswhite(static_cast<unsigned char>(text[w - 1]));
             keep(r);
             for (++r; r < n && text[r] != c; ++r) {
-                if (text[r] == '\\' && ++r == n)
-                    break; // an escaped quote does not end the section
+                if (text[r] == '\\') {
+                    if (wordquote && r + 1 < n && text[r + 1] == c)
+                        keep(r);
+                    if (++r == n)
+                        break; // an escaped quote does not end the section
+                }
                 keep(r);
             }
             if (r >= n) {
@@ -143,7 +194,7 @@ void split(std::string& text) {
                 }
                 pipeword(segment, ">");
                 pipepending = true;
-                run(std::move(segment));
+                runstage(std::move(segment));
             } else {
                 run(pipein(std::move(segment)));
                 if (doubled) {
@@ -169,6 +220,7 @@ void split(std::string& text) {
 int runline(const std::string& line) {
     pipeturn = 0;
     pipepending = false;
+    pipecut = false;
     if (!line.empty() && line[0] == '#')
         return -1;
     remember(line);
@@ -187,6 +239,36 @@ void delpipes() {
             dos::remove(pipe.name);
         }
     }
+}
+
+PipeNesting::PipeNesting() : turn_(pipeturn), pending_(pipepending), cut_(pipecut) {
+    for (std::size_t i = 0; i < pipes.size(); ++i) {
+        PipeFile& pipe = pipes[i];
+        used_[i] = pipe.used;
+        replaced_[i] = pipe.replaced;
+        pipe.outer += pipe.used ? 1 : 0;
+        pipe.used = 0;
+        pipe.replaced = false;
+    }
+}
+
+PipeNesting::~PipeNesting() {
+    for (std::size_t i = 0; i < pipes.size(); ++i) {
+        PipeFile& pipe = pipes[i];
+        if (pipe.used)
+            dos::remove(pipe.name);
+        // The outer line's file gave way to this loop's own. What the outer
+        // stage had put in it is nothing: no command of a nested loop
+        // writes to the handles of the stage that runs the loop.
+        if (pipe.replaced)
+            dos::close(dos::create(pipe.name, 0));
+        pipe.outer -= used_[i] ? 1 : 0;
+        pipe.used = used_[i];
+        pipe.replaced = replaced_[i];
+    }
+    pipeturn = turn_;
+    pipepending = pending_;
+    pipecut = cut_;
 }
 
 void setexecutor(Executor run) {

@@ -32,17 +32,15 @@ std::size_t skipwhite(std::string_view s, std::size_t i) {
     return i;
 }
 
-// Where the word at i ends when it is passed over. A backslash protects
-// nothing here, unlike in copyword: the two rules differ on purpose, and
-// "p 'x\'y' z" has the word 1 "'x\'y'" but the word 2 "y'".
-std::size_t skipword(std::string_view s, std::size_t i) {
-    if (isquote(s[i])) {
-        std::size_t close = s.find(s[i], i + 1);
-        return close == std::string_view::npos ? s.size() : close + 1;
-    }
-    while (i < s.size() && !iswhite(static_cast<unsigned char>(s[i])))
-        ++i;
-    return i;
+// Where the quoted word at i (on its quote) has its closing quote, or npos.
+// A backslash takes the next character along, so an escaped quote does not
+// end the word, whether the word is taken or passed over.
+std::size_t closingquote(std::string_view s, std::size_t i) {
+    char quote = s[i];
+    std::size_t j = i + 1;
+    while (j < s.size() && s[j] != quote)
+        j += (s[j] == '\\' && j + 1 < s.size()) ? 2 : 1;
+    return j < s.size() ? j : std::string_view::npos;
 }
 
 // The word at i as nthword hands it out.
@@ -56,41 +54,36 @@ Word copyword(std::string_view s, std::size_t i) {
         w.text = s.substr(i, end - i);
         return w;
     }
-    char quote = s[i];
-    std::size_t j = i + 1;
-    while (j < s.size() && s[j] != quote)
-        j += (s[j] == '\\' && j + 1 < s.size()) ? 2 : 1;
-    if (j >= s.size()) {
+    std::size_t close = closingquote(s, i);
+    if (close == std::string_view::npos) {
         w.kind = WordKind::unclosed;
         w.text = s.substr(i);
         return w;
     }
     w.kind = WordKind::word;
-    w.text = s.substr(i, j + 1 - i);
+    w.text = s.substr(i, close + 1 - i);
     return w;
 }
 
 } // namespace
 
 Word nthword(std::string_view s, int n) {
-    std::size_t i = 0;
+    WordScanner words(s);
     for (int k = 0;; ++k) {
-        i = skipwhite(s, i);
-        if (i == s.size())
-            return {};
-        if (k == n)
-            return copyword(s, i);
-        i = skipword(s, i);
+        Word w = words.next();
+        if (k == n || !w.found())
+            return w;
     }
 }
 
+// Every stage steps past a word by the text it took, so they all agree on
+// where the next word begins.
 Word WordScanner::next() {
     pos_ = skipwhite(text_, pos_);
     if (pos_ == text_.size())
         return {};
     Word w = copyword(text_, pos_);
-    // Only a quoted word ends elsewhere when it is passed over.
-    pos_ = isquote(text_[pos_]) ? skipword(text_, pos_) : pos_ + w.text.size();
+    pos_ += w.text.size();
     return w;
 }
 
@@ -140,9 +133,9 @@ bool plainline(std::string_view s) {
         if (i >= s.size() || iswhite(static_cast<unsigned char>(s[i])))
             return false; // no word where one must begin
         Word w = copyword(s, i);
-        std::size_t end = skipword(s, i);
-        if (w.kind != WordKind::word || end != i + w.text.size())
-            return false; // an unclosed word, or one the skip rule cuts elsewhere
+        if (w.kind != WordKind::word)
+            return false;
+        std::size_t end = i + w.text.size();
         if (end == s.size())
             return true;
         if (s[end] != ' ')
@@ -251,10 +244,12 @@ int savestd(SavedStdHandles& rec) {
         if (h != con && wasclosed[h])
             dos::forcedup(con, h);
     }
+    // The duplicates are the shell's own: a program must not hold the
+    // shell's output open or read its script.
     bool ok = true;
     for (int h = 0; h <= 2 && ok; ++h) {
         if (!wasclosed[h])
-            ok = (saved[h] = dos::dup(h)) >= 0;
+            ok = (saved[h] = dos::dup(h)) >= 0 && dos::noinherit(saved[h]) == 0;
     }
     if (!ok) {
         // Out of handles: put nothing in force, as when the console fails.

@@ -20,8 +20,8 @@ constexpr bool iswhite(int c) {
 //
 // Words are separated by white space. A word that begins with a quote runs to
 // the next occurrence of that quote and keeps both quotes; inside it a
-// backslash takes the next character along. Without its closing quote the
-// word is "unclosed".
+// backslash takes the next character along, so an escaped quote does not end
+// the word. Without its closing quote the word is "unclosed".
 
 enum class WordKind { none, word, unclosed };
 struct Word {

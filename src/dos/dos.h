@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos {
 
@@ -63,6 +64,9 @@ void startup();
 // "NAME=value" each ended by a NUL, the whole ended by an empty string.
 // Entries in host order; PATH as a ';'-separated list of DOS paths.
 const std::string& environment();
+// The host entries that have no DOS form (without '=', or empty), left out
+// of environment() in host order.
+const std::vector<std::string>& envrejects();
 
 // ---- Handles ---------------------------------------------------------------
 
@@ -79,6 +83,11 @@ long write(int handle, const void* buf, std::size_t n); // 40h: count
 long seek(int handle, long offset, int whence);         // 42h: new position
 int dup(int handle);                                    // 45h: lowest free handle
 int forcedup(int handle, int target);                   // 46h: closes target first
+
+// The handle stays with this program: the programs it starts do not get it
+// (DOS's no-inherit flag, here settable on an open handle). A duplicate made
+// from it, and whatever is opened later at its number, is inheritable.
+int noinherit(int handle);
 
 // 4400h: the device information word (DX), or -1.
 enum DevInfo : unsigned {
@@ -109,6 +118,43 @@ int setattr(std::string_view path, unsigned attr);      // 4301h
 int mkdir(std::string_view path);                       // 39h
 int rmdir(std::string_view path);                       // 3Ah
 int chdir(std::string_view path);                       // 3Bh
+
+// ---- Host names and identities (what a copy or a move must know) ----------
+
+// How the last component of a path is looked up. A DOS path's last part
+// matches a host name, a DOS name or alias, another case or an 8.3 cut; a
+// host name handed back by longname matches only itself, so a copy named
+// after its source never lands on an unrelated file whose alias is alike.
+// fresh is exact for a name that must not exist yet: createcopy refuses (5)
+// when it does, even when another program made it a moment before.
+enum class Match { dos, exact, fresh };
+
+// 7160h: the host's own (long) name of the object a path names; empty for a
+// drive's root.
+int longname(std::string_view path, std::string& out);
+
+// The host's identity of what a path names (device and inode, links
+// followed): equal for every name of one object (another path, another
+// case, its alias, a hard link, a link to a directory), so that a copy can
+// tell a file from itself and a walk over directories one it has already
+// entered. DOS has no such call. 0, or -1 with 2 or 3 when it is missing
+// and 2 for a device.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+int fileid(std::string_view path, FileId& out, Match match = Match::dos);
+
+// 3Ch for a copy of the file open on handle like: a new file's group and
+// other permissions are at most like's (the owner may read and write it);
+// an existing file is truncated and keeps its own.
+int createcopy(std::string_view path, int like, Match match = Match::dos);
+
+// 56h that may replace an existing file at to in one step, as the host's
+// rename does: the target is never gone unless the source took its place.
+// 5 when to is read-only, a directory or from itself; 17 across drives.
+int replace(std::string_view from, std::string_view to, Match match = Match::dos);
 
 // 47h: the current directory of a drive (0 = current, 1 = A) as DOS gives
 // it: DOS names in upper case, '\' between them, no drive and no leading
@@ -148,6 +194,10 @@ FindBuffer* getdta();                                   // 2Fh
 int findfirst(std::string_view pattern, unsigned attr); // 4Eh: 0 or -1
 int findnext();                                         // 4Fh: 0 or -1 (18 at the end)
 
+// The full size of the entry the last find-first or find-next put into the
+// current transfer area; the record's own field stops at FFFFFFFFh.
+std::uint64_t foundsize();
+
 // ---- Disk, clock, switch character ----------------------------------------
 
 struct DiskSpace {
@@ -157,6 +207,14 @@ struct DiskSpace {
     unsigned totalclusters;     // DX
 };
 int diskfree(int drive, DiskSpace& out); // 36h: 0 = current, 1 = A; -1 for a bad drive
+
+// What 36h reports, as the host filesystem's own byte counts rather than
+// multiplied out of the 16-bit geometry. 0, or -1 for a bad drive.
+struct DiskBytes {
+    std::uint64_t free = 0;
+    std::uint64_t total = 0;
+};
+int diskbytes(int drive, DiskBytes& out);
 
 struct Date {
     int year;    // 1980-2107
@@ -202,11 +260,23 @@ struct CommandTail {
     char text[kMaxTail + 2]; // the characters, a CR, a NUL
 };
 
+// One argument for a host program, as the user grouped it. A name goes in
+// its host spelling when it names an existing file or directory (through a
+// drive letter, an 8.3 alias or another letter case); other words go as
+// written.
+struct HostArg {
+    std::string text;
+    bool name = true; // false for a word the user quoted
+};
+
 struct ExecBlock {
     const char* environment; // DOS-form environment (the shell's block)
     const CommandTail* tail;
     const Fcb* fcb1;
     const Fcb* fcb2;
+    // What a host program receives after its name; without it, the tail
+    // split at blanks and tabs.
+    const std::vector<HostArg>* args = nullptr;
 };
 
 // 4B00h: loads the program and runs it to its end. 0, or -1 when it could

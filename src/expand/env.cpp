@@ -157,7 +157,11 @@ void envinit() {
     const std::string& inherited = dos::environment();
     Entries entries(inherited.data(), inherited.size());
     std::size_t used = 0;
+    // Entries that name no variable are named as they stand, the empty one
+    // as "".
     std::string dropped;
+    for (const std::string& entry : dos::envrejects())
+        dropped.append(" ").append(entry.empty() ? "\"\"" : entry);
     for (std::string_view entry; entries.next(entry);) {
         if (used + entry.size() + 1 >= kEnvTop) {
             dropped.push_back(' ');

@@ -2,6 +2,8 @@
 // the pattern language is exactly DOS's, the shell matches nothing itself.
 #include "expand/glob.h"
 
+#include <algorithm>
+
 #include "commands/files/path.h"
 #include "core/util.h"
 
@@ -20,10 +22,22 @@ bool ispattern(std::string_view word) {
            word.find_first_of("*?") != std::string_view::npos;
 }
 
+// The directory the names are found in: DOS takes '/' and '\' alike, so it
+// ends at the last separator of either kind ('\' written as '/'). Without
+// one, the drive or nothing, as dirpart gives it.
+std::optional<std::string> patterndir(std::string_view pattern) {
+    std::size_t at = pattern.find_last_of("/\\");
+    if (at == std::string_view::npos)
+        return dirpart(pattern);
+    std::string dir(pattern.substr(0, at + 1));
+    std::replace(dir.begin(), dir.end(), '\\', '/');
+    return dir;
+}
+
 // Appends every name matching pattern, each behind the pattern's directory
 // part; nothing when none matches.
 void expand(std::string_view pattern, std::optional<std::string>& result) {
-    std::optional<std::string> prefix = dirpart(pattern);
+    std::optional<std::string> prefix = patterndir(pattern);
     for (const char* name = findname(pattern); name; name = nextname()) {
         if (prefix) {
             addword(result, *prefix, true);

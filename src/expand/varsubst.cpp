@@ -52,10 +52,13 @@ std::string substitute(std::string_view word) {
         if (c == '$') {
             at = reference(word, at, out);
         } else if (c == '\\' && at + 1 < word.size()) {
-            // Unquoted, the backslash stays so that the splitter still sees it.
-            if (!quoted)
+            // Unquoted, the backslash stays so that the splitter still sees
+            // it; so does the one of an escaped quote, which would otherwise
+            // end the word for the later stages.
+            char next = word[at + 1];
+            if (!quoted || next == '"')
                 out += c;
-            out += quoted ? unescape(word[at + 1]) : word[at + 1];
+            out += quoted ? unescape(next) : next;
             at += 2;
         } else {
             // Up to the next reference or escape the word stands as written.
@@ -73,7 +76,12 @@ std::string substitute(std::string_view word) {
 std::string_view varname(std::string_view text) {
     if (!text.empty() && text.front() == '$')
         return text.substr(0, 1);
-    return text.substr(0, text.find_first_of("\"' \t$"));
+    std::size_t end = std::min(text.find_first_of("\"' \t$"), text.size());
+    // A backslash before the quote escapes it: the word goes on there.
+    bool quote = end < text.size() && (text[end] == '"' || text[end] == '\'');
+    if (quote && end > 0 && text[end - 1] == '\\')
+        --end;
+    return text.substr(0, end);
 }
 
 std::optional<std::string> varsubst(std::string_view line) {

@@ -13,13 +13,19 @@ namespace rt {
 
 // ---- Text streams ------------------------------------------------------------
 //
-// Reading clears each byte's high bit, drops NUL and CR, and ends at Ctrl-Z
-// (1Ah). Writing turns each LF into CR LF. A stream on a device is
-// unbuffered; one on a file writes through a buffer of kStreamBuffer bytes.
-// At most kMaxStreams are open at once, the three standard ones included.
+// Reading drops NUL and CR and ends at Ctrl-Z (1Ah); every other byte, 80h
+// to FFh included, is kept as it is (clearing the high bit would turn UTF-8
+// and code-page text into other characters, and 9Ah into an end of text).
+// Writing turns each LF into CR LF. A stream on a device is unbuffered; one
+// on a file reads and writes through a buffer of kStreamBuffer bytes. At
+// most kMaxStreams are open at once, the three standard ones included.
+//
+// A write that fails or comes back short (a full disk) marks the stream:
+// that write and every later one, its flush and its close return -1, and
+// ferror tells it, so no output is lost in silence.
 
 constexpr int kMaxStreams = 20;
-constexpr std::size_t kStreamBuffer = 1024;
+constexpr std::size_t kStreamBuffer = 64 * 1024;
 constexpr int kEof = -1;
 
 class Stream;
@@ -38,17 +44,27 @@ StreamPtr fdopen(int handle, const char* mode);
 // error code in dos::lasterror().
 StreamPtr fopen(std::string_view path, const char* mode);
 
-int fclose(StreamPtr& s); // flushes, closes the handle; 0 or -1
+// Flushes and closes the handle; -1 when the flush or an earlier write
+// failed, or the handle could not be closed.
+int fclose(StreamPtr& s);
 
 int fgetc(Stream* s); // next character, or kEof
 // Reads a line of at most max characters (the LF, when it comes within
 // them, is kept at the end). False at end of input with nothing read.
 bool fgets(std::string& line, std::size_t max, Stream* s);
+// Appends the next characters of text to text, at most max of them: what is
+// read ahead, or one more read of the handle. Returns how many were
+// appended; 0 at the end of input.
+std::size_t fread(std::string& text, std::size_t max, Stream* s);
 int fputc(int c, Stream* s);
 int fputs(std::string_view text, Stream* s);
 int fprintf(Stream* s, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int fflush(Stream* s);
 long ftell(Stream* s); // position of the next byte read or written
+// Moves the position (dos::fromstart, fromcurrent, fromend) after writing
+// out what is held and dropping what was read ahead; the new position or -1.
+long fseek(Stream* s, long offset, int whence);
+bool ferror(Stream* s); // a write of the stream has failed
 int fileno(Stream* s);
 
 // The standard streams on handles 0, 1 and 2. They write each formatted call
@@ -84,6 +100,19 @@ IntrHandler intrdefault();
 IntrHandler intrignore();
 // Sets the disposition; returns the one it replaced.
 IntrHandler signal(IntrHandler handler);
+
+// Puts a disposition in force for its lifetime, and the one it replaced
+// back when it ends, on every way out of a command.
+class Disposition {
+  public:
+    explicit Disposition(IntrHandler handler) : previous_(signal(handler)) {}
+    ~Disposition() { signal(previous_); }
+    Disposition(const Disposition&) = delete;
+    Disposition& operator=(const Disposition&) = delete;
+
+  private:
+    IntrHandler previous_;
+};
 
 // ---- Exit ---------------------------------------------------------------------------
 

@@ -1,7 +1,11 @@
 // Text streams over DOS handles, formatted output and the exit path.
+#include <algorithm>
 #include <array>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,28 +23,72 @@ class Stream {
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
-    int getraw();
     int getc();
+    std::size_t gettext(std::string& text, std::size_t max, bool toline);
     int put(std::string_view text);
     int flush();
     long tell();
+    long seek(long offset, int whence);
+    bool failed() const { return failed_; }
     int closehandle();
     int handle() const { return handle_; }
 
   private:
+    bool fill();
+    void endtext();
+
     int handle_;
     bool writing_;
     bool buffered_; // a file stream; device and standard streams write each call at once
     int slot_;
     bool eof_ = false;
-    std::string out_;      // translated bytes not yet written
-    std::vector<char> in_; // bytes read ahead, untranslated
-    std::size_t inpos_ = 0;
+    bool failed_ = false;               // a write failed or came back short
+    std::string out_;                   // translated bytes not yet written
+    std::unique_ptr<char[]> in_;        // bytes read ahead, untranslated
+    std::size_t inlen_ = 0, inpos_ = 0; // how many there are, how many are taken
 };
 
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
+
+// Sixteen bytes compared at once (GCC's and Clang's vector types, SSE2 or
+// NEON where the machine has them).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// Whether one of the 16 bytes at p is one a text stream treats specially.
+bool anyspecial(const char* p, bool toline) {
+    Bytes16 v;
+    std::memcpy(&v, p, sizeof v);
+    auto hits = (v == 0) | (v == '\r') | (v == kCtrlZ);
+    if (toline)
+        hits |= v == '\n';
+    std::uint64_t half[2];
+    std::memcpy(half, &hits, sizeof half);
+    return (half[0] | half[1]) != 0;
+}
+
+bool special(char c, bool toline) {
+    return c == '\0' || c == '\r' || c == kCtrlZ || (toline && c == '\n');
+}
+
+// How many of the n bytes at p pass through unchanged, sixteen at a time
+// where none of them is special.
+std::size_t plainrun(const char* p, std::size_t n, bool toline) {
+    constexpr std::size_t kStep = sizeof(Bytes16);
+    std::size_t i = 0;
+    for (;;) {
+        while (i + kStep <= n && !anyspecial(p + i, toline))
+            i += kStep;
+        std::size_t stop = std::min(n, i + kStep);
+        for (; i < stop; ++i) {
+            if (special(p[i], toline))
+                return i;
+        }
+        if (i == n)
+            return n;
+    }
+}
 constexpr int kStandardStreams = 3;
 constexpr int kNoSlot = -1; // a standard stream: it lives as long as the program
 
@@ -80,7 +128,7 @@ int closestream(Stream* raw) {
     std::unique_ptr<Stream> s(raw);
     int flushed = s->flush();
     int closed = s->closehandle();
-    return flushed < 0 || closed < 0 ? -1 : 0;
+    return flushed < 0 || closed < 0 || s->failed() ? -1 : 0;
 }
 
 int vprint(Stream* s, const char* format, va_list args) {
@@ -118,66 +166,115 @@ Stream::~Stream() {
         slots[slot_] = nullptr;
 }
 
-int Stream::getraw() {
-    if (inpos_ < in_.size())
-        return static_cast<unsigned char>(in_[inpos_++]);
+// Reads the next block; false at the end of input. Nothing counts as held
+// while DOS reads: a handler may leave from inside the read.
+bool Stream::fill() {
+    inlen_ = inpos_ = 0;
     // Standard input starts afresh after an end: handle 0 changes from
     // command to command.
     if ((eof_ && slot_ != kNoSlot) || writing_ || handle_ < 0)
-        return kEof;
-    // Nothing counts as held while DOS reads: a handler may leave from inside it.
-    in_.resize(buffered_ ? kStreamBuffer : 1);
-    inpos_ = in_.size();
-    long got = dos::read(handle_, in_.data(), in_.size());
-    in_.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    inpos_ = 0;
-    if (in_.empty()) {
+        return false;
+    std::size_t size = buffered_ ? kStreamBuffer : 1;
+    if (!in_)
+        in_ = std::make_unique<char[]>(size);
+    long got = dos::read(handle_, in_.get(), size);
+    if (got <= 0) {
         eof_ = true;
-        return kEof;
+        return false;
     }
-    return static_cast<unsigned char>(in_[inpos_++]);
+    inlen_ = static_cast<std::size_t>(got);
+    return true;
+}
+
+// Ctrl-Z: the text ends here, whatever follows it.
+void Stream::endtext() {
+    eof_ = true;
+    inlen_ = inpos_ = 0;
 }
 
 int Stream::getc() {
     for (;;) {
-        int c = getraw();
-        if (c == kEof)
+        if (inpos_ == inlen_ && !fill())
             return kEof;
-        c &= 0x7F;
+        char c = in_[inpos_++];
         if (c == kCtrlZ) {
-            eof_ = true;
-            in_.clear();
-            inpos_ = 0;
+            endtext();
             return kEof;
         }
-        if (c != 0 && c != '\r')
-            return c;
+        if (c != '\0' && c != '\r')
+            return static_cast<unsigned char>(c);
     }
 }
 
+std::size_t Stream::gettext(std::string& text, std::size_t max, bool toline) {
+    std::size_t got = 0;
+    while (got < max) {
+        // A line waits for its end; a piece of text takes what one read gives.
+        if (inpos_ == inlen_ && ((!toline && got > 0) || !fill()))
+            break;
+        const char* p = in_.get() + inpos_;
+        std::size_t n = std::min(inlen_ - inpos_, max - got);
+        std::size_t run = plainrun(p, n, toline);
+        text.append(p, run);
+        got += run;
+        inpos_ += run;
+        if (run == n)
+            continue;
+        char c = p[run];
+        ++inpos_;
+        if (c == kCtrlZ) {
+            endtext();
+            break;
+        }
+        if (c == '\n') {
+            text += c;
+            ++got;
+            break;
+        }
+        // NUL and CR are dropped; a run of them (a hole in a file) at once.
+        while (inpos_ < inlen_ && (in_[inpos_] == '\0' || in_[inpos_] == '\r'))
+            ++inpos_;
+    }
+    return got;
+}
+
 int Stream::put(std::string_view text) {
-    if (!writing_ || handle_ < 0)
+    // A standard stream's handle changes from command to command: an
+    // earlier failure says nothing about this write.
+    if (slot_ == kNoSlot)
+        failed_ = false;
+    if (!writing_ || handle_ < 0 || failed_)
         return kEof;
-    auto add = [this](char c) {
-        out_ += c;
-        return !buffered_ || out_.size() < kStreamBuffer || flush() == 0;
-    };
-    for (char c : text) {
-        if ((c == '\n' && !add('\r')) || !add(c))
+    for (;;) {
+        std::size_t lf = text.find('\n');
+        out_.append(text.substr(0, lf));
+        if (lf == std::string_view::npos)
+            break;
+        out_ += "\r\n";
+        text.remove_prefix(lf + 1);
+        if (buffered_ && out_.size() >= kStreamBuffer && flush() < 0)
             return kEof;
     }
-    if (!buffered_)
+    if (!buffered_ || out_.size() >= kStreamBuffer)
         return flush();
     return 0;
 }
 
 int Stream::flush() {
+    if (failed_)
+        return kEof;
     if (out_.empty())
         return 0;
     std::string pending;
     pending.swap(out_);
     long put = dos::write(handle_, pending.data(), pending.size());
-    return put == static_cast<long>(pending.size()) ? 0 : kEof;
+    if (put != static_cast<long>(pending.size())) {
+        failed_ = true;
+        return kEof;
+    }
+    pending.clear(); // the buffer's room is kept for what follows
+    out_.swap(pending);
+    return 0;
 }
 
 long Stream::tell() {
@@ -186,7 +283,17 @@ long Stream::tell() {
         return -1;
     if (writing_)
         return here + static_cast<long>(out_.size());
-    return here - static_cast<long>(in_.size() - inpos_);
+    return here - static_cast<long>(inlen_ - inpos_);
+}
+
+long Stream::seek(long offset, int whence) {
+    if (writing_ && flush() < 0)
+        return -1;
+    if (whence == dos::fromcurrent)
+        offset -= static_cast<long>(inlen_ - inpos_);
+    inlen_ = inpos_ = 0;
+    eof_ = false;
+    return dos::seek(handle_, offset, whence);
 }
 
 int Stream::closehandle() {
@@ -253,15 +360,11 @@ int fgetc(Stream* s) {
 
 bool fgets(std::string& line, std::size_t max, Stream* s) {
     line.clear();
-    while (line.size() < max) {
-        int c = s->getc();
-        if (c == kEof)
-            break;
-        line += static_cast<char>(c);
-        if (c == '\n')
-            break;
-    }
-    return !line.empty();
+    return s->gettext(line, max, true) > 0;
+}
+
+std::size_t fread(std::string& text, std::size_t max, Stream* s) {
+    return s->gettext(text, max, false);
 }
 
 int fputc(int c, Stream* s) {
@@ -286,6 +389,12 @@ int fflush(Stream* s) {
 }
 long ftell(Stream* s) {
     return s->tell();
+}
+long fseek(Stream* s, long offset, int whence) {
+    return s->seek(offset, whence);
+}
+bool ferror(Stream* s) {
+    return s->failed();
 }
 int fileno(Stream* s) {
     return s->handle();

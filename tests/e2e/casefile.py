@@ -66,7 +66,19 @@ def expected(section, drives, tmpdir):
         data = expected_bytes(section.lines)
     for letter, path in drives.items():
         data = data.replace(b"{" + letter.encode() + b"}", path.encode())
+        if b"{TOTAL:" + letter.encode() + b"}" in data:
+            vfs = os.statvfs(path)
+            total = str((vfs.f_frsize or vfs.f_bsize) * vfs.f_blocks).encode()
+            data = data.replace(b"{TOTAL:" + letter.encode() + b"}", total)
     return data.replace(b"{TMP}", tmpdir.encode())
+
+
+def same_output(want, got):
+    """Exact bytes, except that {N} in want stands for a run of digits."""
+    if b"{N}" not in want:
+        return want == got
+    pattern = b"[0-9]+".join(re.escape(part) for part in want.split(b"{N}"))
+    return re.fullmatch(pattern, got, re.S) is not None
 
 
 def host_path(path, drives):
@@ -88,12 +100,18 @@ class Case:
         self.files = []
         self.modes = []
         self.mkdirs = []
+        self.mtimes = []
+        self.sizes = []
+        self.symlinks = []
+        self.dosattrs = []
+        self.strict_permissions = False
         self.stdout = None
         self.stderr = None
         self.status = 0
         self.expect_files = []
         self.expect_nofiles = []
         self.skip = ""
+        self.limits = []  # (resource, value) for prlimit
         self.steps = []  # terminal cases
 
 
@@ -120,8 +138,12 @@ def finish(case, header, lines):
         section = "any" if "any" in words else Section(lines)
         setattr(case, head, section)
     elif head == "file":
-        name = rest.split()[0]
-        case.files.append((name, literal(lines, "escaped" in flags, "noeol" in flags)))
+        words = rest.split()
+        name = words[0]
+        data = literal(lines, "escaped" in flags, "noeol" in flags)
+        if "repeat" in words:
+            data *= int(words[words.index("repeat") + 1])
+        case.files.append((name, data))
     elif head == "expect-file":
         case.expect_files.append((rest, Section(lines)))
     elif head == "expect-file-raw":
@@ -147,18 +169,36 @@ def finish(case, header, lines):
         case.modes.append((name, int(mode, 8)))
     elif head == "mkdir":
         case.mkdirs.append(rest)
+    elif head == "mtime":
+        name, stamp = rest.split(None, 1)
+        case.mtimes.append((name, stamp))
+    elif head == "size":
+        name, size = rest.rsplit(None, 1)
+        case.sizes.append((name, int(size)))
+    elif head == "symlink":
+        name, target = rest.split(None, 1)
+        case.symlinks.append((name, target))
+    elif head == "dosattr":
+        name, attrs = rest.rsplit(None, 1)
+        case.dosattrs.append((name, int(attrs, 16)))
+    elif head == "strict-permissions":
+        case.strict_permissions = True
     elif head == "status":
         case.status = int(rest)
     elif head == "expect-nofile":
         case.expect_nofiles.append(rest)
+    elif head == "limit":
+        name, _, value = rest.partition("=")
+        case.limits.append((name.strip(), value.strip()))
     elif head == "skip":
         case.skip = rest or "skipped"
 
 
-ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "status",
-            "expect-nofile", "skip"}
+ONE_LINE = {"args", "arg", "env", "drive", "cwd", "mode", "mkdir", "mtime", "size",
+            "symlink", "dosattr", "strict-permissions", "status", "expect-nofile",
+            "skip", "limit"}
 
-STEP = re.compile(r"^(>raw|>|<!|<|sleep) ?(.*)$")
+STEP = re.compile(r"^(>raw|>|<!|<|sleep|signal) ?(.*)$")
 
 
 def load(path):

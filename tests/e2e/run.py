@@ -11,6 +11,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import casefile  # noqa: E402
 import sandbox  # noqa: E402
 from sandbox import Sandbox  # noqa: E402
 
@@ -18,16 +19,36 @@ TIMEOUT = 30
 
 
 def compare(label, want, got, problems):
-    if want is None or want == got:
+    if want is None or casefile.same_output(want, got):
         return
     problems.append(f"{label} differs\n  want: {want!r}\n  got:  {got!r}")
 
 
+def without_override(command):
+    """The command run so that file permissions hold for it even when the
+    runner is the superuser: without the capabilities that pass over them."""
+    if os.geteuid() != 0:
+        return command
+    return ["setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"] + command
+
+
+def command_line(shell, case):
+    """The shell and its arguments, under the case's resource limits: prlimit
+    sets them and then runs the shell itself."""
+    argv = [shell] + case.args
+    if not case.limits:
+        return argv
+    return ["prlimit"] + [f"--{name}={value}" for name, value in case.limits] + ["--"] + argv
+
+
 def run_case(shell, case):
     with Sandbox(case, "e2e-") as box:
+        command = command_line(shell, case)
+        if case.strict_permissions:
+            command = without_override(command)
         try:
             proc = subprocess.run(
-                [shell] + case.args,
+                command,
                 input=case.stdin,
                 capture_output=True,
                 env=box.env,

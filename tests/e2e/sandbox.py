@@ -6,6 +6,7 @@ import concurrent.futures
 import os
 import shutil
 import tempfile
+import time
 
 import casefile
 
@@ -15,6 +16,7 @@ class Sandbox:
     case asks for), a private TMPDIR, the case's files, its environment."""
 
     def __init__(self, case, prefix):
+        self.case = case
         self.root = tempfile.mkdtemp(prefix=prefix)
         self.drives = {"C": os.path.join(self.root, "c")}
         for letter in case.drives:
@@ -36,8 +38,24 @@ class Sandbox:
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "wb") as f:
                 f.write(data)
+        for path, size in case.sizes:
+            full = self.host(path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "ab") as f:
+                f.truncate(size)  # sparse: a big size costs no disk
+        for path, target in case.symlinks:
+            os.symlink(target, self.host(path))
+        for path, attrs in case.dosattrs:
+            # The legacy text form, which every reader of the attribute takes.
+            os.setxattr(self.host(path), "user.DOSATTRIB", b"0x%x\0" % attrs)
         for path, mode in case.modes:
             os.chmod(self.host(path), mode)
+        # Last, since creating a file changes its directory's time.
+        this_year = str(time.localtime().tm_year)
+        for path, stamp in case.mtimes:
+            when = time.strptime(stamp.replace("{YEAR}", this_year), "%Y-%m-%d %H:%M:%S")
+            seconds = time.mktime(when)
+            os.utime(self.host(path), (seconds, seconds))
 
     def _environment(self, case):
         env = {
@@ -59,6 +77,9 @@ class Sandbox:
         return self
 
     def __exit__(self, *exc):
+        for path, _ in self.case.modes:
+            if os.path.isdir(self.host(path)):
+                os.chmod(self.host(path), 0o700)  # so that it can be emptied
         shutil.rmtree(self.root, ignore_errors=True)
 
 

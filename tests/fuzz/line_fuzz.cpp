@@ -7,6 +7,7 @@
 // Input: the first byte picks the ring size and the search attribute; the
 // rest is lines. A line "@text" is handed to putenv (variables and aliases),
 // "%n" resizes the ring as "history n" does.
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +100,11 @@ void runlines(std::string_view text, shell::HistoryRing& ring) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     maketree();
     dos::startup();
+    // The layer's clean-up on fatal signals would take the fuzzer's own
+    // (its timer among them); at their default, the fuzzer installs its
+    // handlers after this.
+    for (int sig : {SIGALRM, SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE, SIGTERM, SIGUSR1, SIGUSR2})
+        std::signal(sig, SIG_DFL);
     dos::host::mountdrives("C:" + tree.string());
     dos::setdrive(2);
     for (const char* name : {"c:/a.c", "c:/b.c", "c:/readme", "c:/Documents.txt", "c:/.hidden",

@@ -26,12 +26,32 @@ WAIT = 10.0
 QUIET = 0.5
 
 
+# Points the standard descriptors named on the command line at files, then
+# runs the rest: setsid --ctty takes the terminal from descriptor 0, so the
+# shell's own redirections come after it.
+REDIRECT = """
+import os, sys
+modes = (os.O_RDONLY, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, os.O_WRONLY | os.O_CREAT | os.O_TRUNC)
+for fd, (path, mode) in enumerate(zip(sys.argv[1:4], modes)):
+    if path:
+        f = os.open(path, mode, 0o644)
+        os.dup2(f, fd)
+        os.close(f)
+os.execv(sys.argv[4], sys.argv[4:])
+"""
+
+
 class Terminal:
-    def __init__(self, argv, env, cwd):
+    def __init__(self, argv, env, cwd, streams=(None, None, None)):
+        """streams: a file name for the shell's stdin, stdout and stderr each,
+        or None for the terminal."""
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        self.modes = termios.tcgetattr(self.master)
         # setsid --ctty makes the pty the shell's controlling terminal
         # without a preexec hook, which is unsafe beside threads.
+        if any(streams):
+            argv = [sys.executable, "-c", REDIRECT] + [s or "" for s in streams] + argv
         self.proc = subprocess.Popen(
             ["setsid", "--ctty"] + argv,
             stdin=slave,
@@ -88,6 +108,11 @@ class Terminal:
             pass
         return self.proc.returncode
 
+    def modes_back(self):
+        """Whether the terminal has the modes it had before the shell ran
+        (the master reads the pair's settings)."""
+        return termios.tcgetattr(self.master) == self.modes
+
     def close(self):
         if self.proc.poll() is None:
             self.proc.kill()
@@ -109,7 +134,34 @@ def run_steps(term, case):
                 return [f"saw {text!r} in {term.buffer!r}"]
         elif kind == "sleep":
             time.sleep(float(text))
+        elif kind == "signal":
+            term.proc.send_signal(getattr(signal, "SIG" + text.strip()))
     return []
+
+
+def redirections(case, box):
+    """A case with a stdin section reads it from a file; one with a stdout
+    or stderr section writes that stream to a file instead of the terminal."""
+    names = [None, None, None]
+    if case.stdin:
+        names[0] = os.path.join(box.root, "stdin")
+        with open(names[0], "wb") as f:
+            f.write(case.stdin)
+    for fd, section in ((1, case.stdout), (2, case.stderr)):
+        if section:
+            names[fd] = os.path.join(box.root, ("stdout", "stderr")[fd - 1])
+    return names
+
+
+def compare_streams(case, box, problems):
+    for name, section in (("stdout", case.stdout), ("stderr", case.stderr)):
+        if not section:
+            continue
+        with open(os.path.join(box.root, name), "rb") as f:
+            got = f.read()
+        want = box.expected(section)
+        if want is not None and want != got:
+            problems.append(f"{name} differs\n  want: {want!r}\n  got:  {got!r}")
 
 
 def run_case(shell, case):
@@ -117,15 +169,22 @@ def run_case(shell, case):
         return ["no steps (after a multi-line section, steps need '--- steps')"]
     term = None
     with Sandbox(case, "pty-") as box:
+        streams = redirections(case, box)
         try:
             box.env.setdefault("TERM", "dumb")
-            term = Terminal([shell] + case.args, box.env, box.cwd)
+            term = Terminal([shell] + case.args, box.env, box.cwd, streams)
             problems = run_steps(term, case)
             code = term.finish(send_eof=not problems)
             if code is None:
                 problems.append("the shell did not end")
             elif not problems and code != case.status:
                 problems.append(f"exit code {code}, want {case.status}")
+            if code is not None and not term.modes_back():
+                problems.append("the terminal modes were not restored")
+            if code is not None and os.listdir(box.tmpdir):
+                problems.append(f"scratch left behind in TMPDIR: {os.listdir(box.tmpdir)}")
+            if code is not None:
+                compare_streams(case, box, problems)
             if problems:
                 problems.append(f"whole output: {term.seen!r}")
             return problems

@@ -91,6 +91,8 @@ TEST(Callbuiltin, CutsAtBlanksAndTabsAndQuotes) {
         {"x '' \"\"", {"x", "", ""}},
         {"x a\nb", {"x", "a\nb"}}, // only blanks and tabs separate
         {"x \"it's\" 'say \"hi\"'", {"x", "it's", "say \"hi\""}},
+        {"x 'a\\'b' \"c\\\"d\" 'e\\f'", {"x", "a'b", "c\"d", "e\\f"}},
+        {"x 'a\\'", {"x", "a'"}},
         {"", {}},
     };
     for (const auto& c : cases) {
@@ -108,15 +110,15 @@ std::string words(int n) {
     return text;
 }
 
-TEST(Callbuiltin, Takes255Words) {
-    std::string text = words(255);
-    shell::callbuiltin(text, record);
-    EXPECT_EQ(seenargc, 255);
-}
-
-TEST(CallbuiltinDeathTest, EndsTheProgramAt256Words) {
-    std::string text = words(256);
-    EXPECT_EXIT(shell::callbuiltin(text, record), testing::ExitedWithCode(200), "");
+TEST(Callbuiltin, TakesEveryWord) {
+    for (int n : {255, 256, 257, 1000}) {
+        std::string text = words(n);
+        EXPECT_EQ(shell::callbuiltin(text, record), 42);
+        EXPECT_EQ(seenargc, n);
+        ASSERT_EQ(seen.size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(seen.front(), "x");
+        EXPECT_EQ(seen.back(), "w");
+    }
 }
 
 bool fits(std::string_view text, std::string_view layout) {

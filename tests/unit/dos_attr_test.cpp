@@ -6,6 +6,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "dos/host/attrs.h"
@@ -27,12 +28,44 @@ std::string zeros(std::size_t n) {
     return std::string(n, '\0');
 }
 
-TEST(DosAttrib, WritesVersion3) {
-    std::string head = bytes({3, 0, 3, 0, 0, 0, 1, 0, 0, 0});
-    EXPECT_EQ(dosattrib(0x22),
-              std::string("0x22\0\0", 6) + head + bytes({0x22, 0, 0, 0}) + zeros(4) + zeros(32));
-    EXPECT_EQ(dosattrib(0x2), std::string("0x2\0", 4) + head + bytes({2, 0, 0, 0}) + zeros(36));
-    EXPECT_EQ(dosattrib(0x0).size(), 4u + 10 + 4 + 36);
+// Samba's NDR packer: the text and its NUL, padding to an even offset, u16
+// version 3, u16 level 3, padding to a multiple of 4, then u32 valid flags
+// 1, u32 attributes, u32 ea size 0 and four u64 zeros.
+std::string ndrblob(unsigned attr) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%x", attr);
+    std::string out(text);
+    out += '\0';
+    if (out.size() % 2)
+        out += '\0';
+    out += bytes({3, 0, 3, 0});
+    while (out.size() % 4)
+        out += '\0';
+    return out + bytes({1, 0, 0, 0, static_cast<int>(attr), 0, 0, 0}) + zeros(4) + zeros(32);
+}
+
+TEST(DosAttrib, WritesVersion3InSambasLayout) {
+    EXPECT_EQ(dosattrib(0x1),
+              bytes({'0', 'x', '1', 0, 3, 0, 3, 0, 1, 0, 0, 0, 1, 0, 0, 0}) + zeros(36));
+    EXPECT_EQ(dosattrib(0x23),
+              bytes({'0', 'x', '2', '3', 0, 0, 3, 0, 3, 0, 0, 0, 1, 0, 0, 0, 0x23, 0, 0, 0}) +
+                  zeros(36));
+    EXPECT_EQ(dosattrib(0x1).size(), 52u);
+    EXPECT_EQ(dosattrib(0x23).size(), 56u);
+    for (unsigned attr = 0; attr < 0x40; ++attr) {
+        EXPECT_EQ(dosattrib(attr), ndrblob(attr)) << std::hex << attr;
+        EXPECT_EQ(readdosattrib(dosattrib(attr)), attr) << std::hex << attr;
+    }
+}
+
+TEST(DosAttrib, ReadsTheFieldsNotTheText) {
+    // Samba's blobs: the fields rule where the text disagrees, at either
+    // alignment.
+    for (unsigned attr : {0x1u, 0x23u}) {
+        std::string blob = ndrblob(attr);
+        blob[2] = attr == 0x1 ? '4' : '0';
+        EXPECT_EQ(readdosattrib(blob), attr) << std::hex << attr;
+    }
 }
 
 TEST(DosAttrib, ReadsEveryVersion) {

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 #include "dos/dos.h"
 #include "dos_testutil.h"
@@ -153,6 +154,62 @@ TEST_F(Exec, ChildrenStartInTheCurrentDirectory) {
     EXPECT_EQ(run(prog), 0);
     EXPECT_EQ(readfile(dir / "out"), dir.path() + "\n");
     dos::chdir("/");
+}
+
+TEST_F(Exec, ChildrenGetTheFileSizeSignalAtItsDefault) {
+    // The shell ignores SIGXFSZ for itself; a program must not inherit that.
+    std::string prog = script("sig", "grep SigIgn /proc/$$/status > \"$1\"\n");
+    EXPECT_EQ(run(prog, " " + (dir / "out")), 0);
+    std::string line = readfile(dir / "out");
+    unsigned long long mask = std::stoull(line.substr(line.find(':') + 1), nullptr, 16);
+    EXPECT_EQ(mask & (1ULL << (SIGXFSZ - 1)), 0u) << line;
+}
+
+TEST_F(Exec, PrivateHandlesStayWithTheShell) {
+    std::string prog = script("fds", "ls /proc/$$/fd > \"$1\"\n");
+    const std::string tail = " " + (dir / "out");
+    int saved = dos::dup(1);
+    ASSERT_GE(saved, 5);
+    ASSERT_EQ(dos::noinherit(saved), 0);
+    int again = dos::dup(saved); // a duplicate is inheritable again
+    EXPECT_EQ(run(prog, tail), 0);
+    std::string fds = readfile(dir / "out");
+    EXPECT_EQ(fds.find("\n" + std::to_string(saved) + "\n"), std::string::npos) << fds;
+    EXPECT_NE(fds.find("\n" + std::to_string(again) + "\n"), std::string::npos) << fds;
+    // A handle closed and opened again at the same number is inheritable.
+    dos::close(saved);
+    ASSERT_EQ(dos::dup(1), saved);
+    EXPECT_EQ(run(prog, tail), 0);
+    fds = readfile(dir / "out");
+    EXPECT_NE(fds.find("\n" + std::to_string(saved) + "\n"), std::string::npos) << fds;
+    dos::close(saved);
+    dos::close(again);
+    EXPECT_EQ(dos::noinherit(saved), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eBadHandle);
+}
+
+TEST_F(Exec, SpecialFilesAreNoProgramsAndNeverWaitedOn) {
+    // Opening a FIFO to look at it would wait for a writer that never comes.
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo((dir / "frob").c_str(), 0755), 0);
+    EXPECT_EQ(run(dir / "fifo"), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eAccessDenied);
+    EXPECT_EQ(run(dir / "frob.com"), -1); // no host executable under the bare name
+    EXPECT_EQ(dos::lasterror(), dos::eFileNotFound);
+}
+
+TEST_F(Exec, AGoneCurrentDirectoryIsNamedAsTheCause) {
+    std::string prog = script("prog", "exit 0\n");
+    ASSERT_EQ(::mkdir((dir / "gone").c_str(), 0755), 0);
+    ASSERT_EQ(dos::chdir(dir / "gone"), 0);
+    ASSERT_EQ(::rmdir((dir / "gone").c_str()), 0);
+    EXPECT_EQ(run(prog), -1);
+    EXPECT_EQ(dos::lasterror(), dos::ePathNotFound);
+    dos::chdir("/");
+    EXPECT_EQ(run(prog), 0);
+    // A program that is gone is still not found.
+    EXPECT_EQ(run(dir / "nosuch"), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eFileNotFound);
 }
 
 bool noticed = false;

@@ -145,6 +145,40 @@ TEST_F(Find, SizesAbove4GiB) {
     EXPECT_EQ(+one("edge", 0).size, 0xFFFFFFFEu);
 }
 
+// The full size sits beside the record, for the entry of the transfer area
+// in use; the record itself is unchanged.
+TEST_F(Find, FullSizeBesideTheRecord) {
+    file("big");
+    ASSERT_EQ(::truncate(host("big").c_str(), 5LL << 30), 0);
+    dos::FindBuffer a{}, b{};
+    dos::setdta(&a);
+    ASSERT_EQ(dos::findfirst("big", 0), 0);
+    EXPECT_EQ(dos::foundsize(), 5ULL << 30);
+    EXPECT_EQ(+a.found.size, 0xFFFFFFFFu);
+    dos::setdta(&b);
+    ASSERT_EQ(dos::findfirst("plain.txt", 0), 0);
+    EXPECT_EQ(dos::foundsize(), 5u);
+    dos::setdta(&a); // a record found before the other search: its own field
+    EXPECT_EQ(dos::foundsize(), 0xFFFFFFFFu);
+    EXPECT_EQ(dos::findfirst("sub", 0x10), 0);
+    EXPECT_EQ(dos::foundsize(), 0u);
+}
+
+// What a walk compares: a link and what it leads to are one directory.
+TEST_F(Find, FileIdFollowsLinks) {
+    ASSERT_EQ(::symlink("..", host("sub/up").c_str()), 0);
+    dos::FileId root, up, sub, again;
+    ASSERT_EQ(dos::fileid(".", root), 0);
+    ASSERT_EQ(dos::fileid("sub/up", up), 0);
+    ASSERT_EQ(dos::fileid("SUB", sub), 0);
+    ASSERT_EQ(dos::fileid("a:\\sub\\.", again), 0);
+    EXPECT_EQ(root, up);
+    EXPECT_EQ(sub, again);
+    EXPECT_FALSE(root == sub);
+    EXPECT_EQ(dos::fileid("nosuch/x", up), -1);
+    EXPECT_EQ(dos::lasterror(), dos::ePathNotFound);
+}
+
 TEST_F(Find, DevicesWhateverTheAttribute) {
     for (const char* name : {"NUL", "con.txt", "sub\\aux", "prn"}) {
         dos::FindRecord r = one(name, 0);

@@ -123,6 +123,20 @@ TEST_F(FsOps, DiskFreeFitsSixteenBits) {
     EXPECT_EQ(dos::diskfree(99, d), -1);
 }
 
+// The byte counts themselves, in 64 bits, not multiplied out of the
+// 16-bit geometry.
+TEST_F(FsOps, DiskBytesAreTheHostFilesystems) {
+    dos::DiskBytes bytes;
+    ASSERT_EQ(dos::diskbytes(1, bytes), 0);
+    struct statvfs vfs;
+    ASSERT_EQ(::statvfs(dir.path().c_str(), &vfs), 0);
+    EXPECT_EQ(bytes.total, 1ULL * vfs.f_frsize * vfs.f_blocks);
+    EXPECT_LE(bytes.free, bytes.total);
+    EXPECT_EQ(dos::diskbytes(0, bytes), 0);
+    EXPECT_EQ(dos::diskbytes(17, bytes), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eBadDrive);
+}
+
 TEST_F(FsOps, BadInputIsAnError) {
     std::string longpath(5000, 'x');
     std::string longname(300, 'n');

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -285,6 +286,78 @@ TEST_F(Handles, AFullDiskIsAShortWrite) {
     EXPECT_EQ(dos::write(h, "abc", 3), 0);
     EXPECT_EQ(dos::lasterror(), 0);
     dos::close(h);
+}
+
+TEST_F(Handles, AFileSizeLimitIsAFullDisk) {
+    // Past the limit the host would end the program with SIGXFSZ.
+    const std::string file = dir / "f";
+    auto r = testutil::runchild([&] {
+        testutil::startlayer();
+        rlimit limit{10, 10};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int h = dos::create(file, 0);
+        if (dos::write(h, "0123456", 7) != 7 || dos::write(h, "789abc", 6) != 3 ||
+            dos::write(h, "d", 1) != 0)
+            ::_exit(1);
+        dos::terminate(0);
+    });
+    EXPECT_TRUE(r.exited(0)) << r.status;
+    EXPECT_EQ(readfile(file), "0123456789");
+}
+
+TEST_F(Handles, WritesAtTheEndKeepOtherWritersLines) {
+    // Two shells appending to one log: each positions its handle at the end
+    // once, then writes line after line.
+    writefile(dir / "log", "start\n");
+    int a = dos::open(dir / "log", dos::wronly);
+    int b = dos::open(dir / "log", dos::wronly);
+    EXPECT_EQ(dos::seek(a, 0, dos::fromend), 6);
+    EXPECT_EQ(dos::seek(b, 0, dos::fromend), 6);
+    EXPECT_EQ(dos::write(a, "a1\n", 3), 3);
+    EXPECT_EQ(dos::write(b, "b1\n", 3), 3);
+    EXPECT_EQ(dos::write(a, "a2\n", 3), 3);
+    EXPECT_EQ(dos::seek(a, 0, dos::fromcurrent), 15); // DOS sees where it wrote
+    EXPECT_EQ(readfile(dir / "log"), "start\na1\nb1\na2\n");
+    // Moved anywhere else, the handle writes where it stands again.
+    EXPECT_EQ(dos::seek(b, 0, dos::fromstart), 0);
+    EXPECT_EQ(dos::write(b, "S", 1), 1);
+    EXPECT_EQ(readfile(dir / "log"), "Start\na1\nb1\na2\n");
+    EXPECT_EQ(dos::seek(a, -3, dos::fromend), 12);
+    EXPECT_EQ(dos::write(a, "A2", 2), 2);
+    EXPECT_EQ(readfile(dir / "log"), "Start\na1\nb1\nA2\n");
+    dos::close(a);
+    dos::close(b);
+}
+
+TEST_F(Handles, FifosAreNeverWaitedOn) {
+    // Without its other end a host open would wait. A read could only be
+    // served by a writer yet to come, so reading is refused outright.
+    const std::string fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (int access : {dos::rdonly, dos::wronly, dos::rdwr}) {
+        EXPECT_EQ(dos::open(fifo, access), -1) << access;
+        EXPECT_EQ(dos::lasterror(), dos::eAccessDenied) << access;
+    }
+    EXPECT_EQ(dos::create(fifo, 0), -1);
+    EXPECT_EQ(dos::lasterror(), dos::eAccessDenied);
+    // With a reader there, writing goes to it as to the host's pipes, and
+    // the descriptor a child would share waits as a pipe's does.
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    int h = dos::open(fifo, dos::wronly);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(dos::write(h, "hi", 2), 2);
+    EXPECT_EQ(dos::open(fifo, dos::rdonly), -1);
+    for (int fd : fdlist()) {
+        struct stat st {};
+        if (fd != reader && ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) {
+            EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << fd;
+        }
+    }
+    char buf[4] = {};
+    EXPECT_EQ(::read(reader, buf, sizeof buf), 2);
+    dos::close(h);
+    ::close(reader);
 }
 
 TEST_F(Handles, DevicesByNameInAnyDirectory) {

@@ -259,6 +259,28 @@ TEST_F(Paths, HostPathsInDosFormAndBack) {
     EXPECT_EQ(dos::host::tohostpath("q:\\x"), "");
 }
 
+TEST_F(Paths, HostPathsWithDotsAreResolvedBeforeTheirDrive) {
+    // A: and D: side by side: ".." must leave A:, not be held at its root.
+    for (const char* d : {"a", "a/sub", "d", "d/bin"})
+        folder(d);
+    ASSERT_EQ(::symlink(host("d/bin").c_str(), host("a/link").c_str()), 0);
+    dos::host::mountdrives("A:" + host("a") + ";D:" + host("d"));
+    struct Case {
+        std::string hostpath;
+        std::string dos;
+    } cases[] = {
+        {host("a/../d/bin"), "D:\\BIN"},
+        {host("a/sub/./../../d/bin/"), "D:\\BIN"},
+        {host("a/link/.."), "D:\\"},          // ".." of a link is its target's parent
+        {host("a/link"), "A:\\LINK"},         // without dots the path stays as written
+        {host("a/nosuch/../sub"), "A:\\SUB"}, // a missing part: its ".." as written
+        {host("a/./sub/."), "A:\\SUB"},
+        {host("a/../../../../.."), "C:\\"}, // the host root, C: unless moved
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dos::host::todospath(c.hostpath), c.dos) << c.hostpath;
+}
+
 // Whether a host path or a search asks first, a directory's names are the
 // ones a full listing gives: the first spelling in byte order keeps the 8.3
 // name, the others take aliases.
@@ -350,3 +372,25 @@ TEST_F(Paths, OwnChangesShowAtOnce) {
 }
 
 } // namespace
+
+TEST_F(Paths, TheHostRootGetsADriveOfItsOwn) {
+    struct {
+        std::string mounts;
+        int rootdrive; // -1: none shows it
+    } cases[] = {
+        {"C:" + dir.path(), 25},                      // the last free letter
+        {"C:" + dir.path() + ";Z:" + dir.path(), 24}, // Z: is taken
+        {"C:" + dir.path() + ";/:r", 17},             // named
+        {"C:" + dir.path() + ";M:/", 12},             // already shown
+        {"C:" + dir.path() + ";/:-", -1},             // turned off
+        {"A:" + dir.path(), 2},                       // C: stays the root
+    };
+    for (const auto& c : cases) {
+        dos::host::mountdrives(c.mounts);
+        int found = -1;
+        for (int d = 0; d < dos::host::kDrives; ++d)
+            if (dos::host::mounted(d) && dos::host::driveroot(d) == "/")
+                found = d;
+        EXPECT_EQ(found, c.rootdrive) << c.mounts;
+    }
+}

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "dos/dos.h"
@@ -78,6 +80,8 @@ pid_t waitingshell(std::string& dir) {
     std::fflush(nullptr);
     pid_t pid = ::fork();
     if (pid == 0) {
+        rlimit nocore{0, 0}; // the signals that dump core leave none behind
+        ::setrlimit(RLIMIT_CORE, &nocore);
         testutil::startlayer();
         const std::string& scratch = dos::host::scratchdir();
         int h = dos::create("/tmp/here", 0);
@@ -97,8 +101,11 @@ pid_t waitingshell(std::string& dir) {
 }
 
 TEST(Scratch, RemovedWhenTheShellIsTerminatedBySignal) {
-    // SIGPIPE: the reader of the shell's output went away.
-    for (int sig : {SIGTERM, SIGHUP, SIGPIPE}) {
+    // Every signal whose default ends the program; SIGPIPE: the reader of
+    // the shell's output went away. (The faults are below.)
+    for (int sig :
+         {SIGHUP, SIGQUIT, SIGTERM, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPOLL,
+          SIGSYS, SIGXCPU, SIGSTKFLT, SIGPWR, SIGTRAP, SIGABRT, SIGRTMIN, SIGRTMAX}) {
         std::string scratch;
         pid_t pid = waitingshell(scratch);
         ASSERT_FALSE(scratch.empty()) << sig;
@@ -108,6 +115,47 @@ TEST(Scratch, RemovedWhenTheShellIsTerminatedBySignal) {
         ::waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig;
         EXPECT_FALSE(exists(scratch)) << sig;
+    }
+}
+
+// Recurses until the stack runs out.
+int deep(volatile int* depth) {
+    volatile char frame[4096];
+    *depth = *depth + 1;
+    frame[0] = static_cast<char>(*depth);
+    if (*depth < 0)
+        return 0;
+    return deep(depth) + frame[0];
+}
+
+TEST(Scratch, RemovedWhenTheShellCrashes) {
+    // A fault, a stack that ran out and an abort (an exception nobody
+    // caught): the clean-up runs, then the fault takes its course (a
+    // sanitizer may report it).
+    enum Crash { fault, overflow, abort };
+    for (Crash crash : {fault, overflow, abort}) {
+        testutil::TempDir dir;
+        const std::string report = dir / "report";
+        auto r = testutil::runchild([&] {
+            rlimit nocore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &nocore);
+            testutil::startlayer();
+            dos::close(dos::create("/tmp/here", 0));
+            testutil::writefile(report, dos::host::scratchdir());
+            if (crash == fault) {
+                void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                *static_cast<volatile char*>(page) = 1;
+            }
+            if (crash == overflow) {
+                volatile int depth = 0;
+                deep(&depth);
+            }
+            std::abort();
+        });
+        EXPECT_FALSE(r.exited(0)) << crash;
+        std::string scratch = readfile(report);
+        ASSERT_FALSE(scratch.empty()) << crash;
+        EXPECT_FALSE(exists(scratch)) << crash;
     }
 }
 
@@ -146,6 +194,20 @@ TEST(Environment, HostEntriesInOrderWithADosPath) {
     for (char** e = environ; *e; ++e)
         ++hostentries;
     EXPECT_EQ(entries.size(), hostentries);
+}
+
+TEST(Environment, EntriesDosCannotHoldAreLeftOutAndNamed) {
+    // Any POSIX parent can pass these; an empty one would end the DOS block.
+    char a[] = "DOSTEST_A=1", noeq[] = "NOEQ", empty[] = "", b[] = "DOSTEST_B=2";
+    char* entries[] = {a, noeq, empty, b, nullptr};
+    char** saved = environ;
+    environ = entries;
+    testutil::startlayer();
+    environ = saved;
+    EXPECT_EQ(dos::environment(), std::string("DOSTEST_A=1\0DOSTEST_B=2\0\0", 25));
+    EXPECT_EQ(dos::envrejects(), (std::vector<std::string>{"NOEQ", ""}));
+    testutil::startlayer();
+    EXPECT_TRUE(dos::envrejects().empty());
 }
 
 TEST(SwitchChar, StartsAsSlash) {

@@ -9,6 +9,7 @@
 
 #include "dos_fstest.h"
 #include "expand/glob.h"
+#include "shell_capture.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ class Glob : public fstest::Drive {
   protected:
     void SetUp() override {
         fstest::Drive::SetUp();
+        // Messages are caught on a drive of their own, out of the patterns' way.
+        dos::host::mountdrives("A:" + dir.path() + ";B:" + messagedir.path());
+        dos::setdrive(0);
         for (const char* name : {"a.c", "b.c", "readme", "Documents.txt", "Long Name.c", ".secret"})
             file(name);
         folder("sub");
@@ -30,6 +34,11 @@ class Glob : public fstest::Drive {
         shell::setfindattr(dos::aDirectory);
         fstest::Drive::TearDown();
     }
+    // What body writes to standard error.
+    std::string messages(const std::function<void()>& body) {
+        return testutil::captured(2, "b:/stderr.out", body);
+    }
+    testutil::TempDir messagedir;
     // The names the layer returns for a pattern, in its order.
     std::vector<std::string> names(const char* pattern) {
         std::vector<std::string> all;
@@ -59,6 +68,7 @@ TEST(findattr, startsWithDirectories) {
 struct Case {
     const char* line;
     std::optional<std::string> result;
+    const char* message = ""; // on standard error
 };
 
 // Patterns with one match each, so that directory order does not matter.
@@ -70,6 +80,8 @@ const Case single[] = {
     {"echo readme?", "echo README"}, // '?' also matches nothing at the end
     {"echo sub/*.c", "echo sub/X.C"},
     {"echo sub\\*.c", "echo sub/X.C"},
+    {"echo a:/src\\*.c", "echo a:/src/Y.C"},
+    {"echo a:\\src/*.c", "echo a:/src/Y.C"},
     {"echo a:sub/*.C", "echo a:sub/X.C"},
     {"echo a:*.txt", "echo a:DOCUME~1.TXT"},
     {"echo l*", "echo"},            // '*' stops at the dot: no name without extension
@@ -80,13 +92,16 @@ const Case single[] = {
     {"echo '*.c' \"*.c\"", "echo '*.c' \"*.c\""},
     {"echo x'*'", "echo"},
     {"echo   a\tb  ", "echo a b"},
-    {"echo '*", std::nullopt},
+    {"echo '*", std::nullopt, "No closing quotes on command line\r\n"},
     {"", std::nullopt},
 };
 
 TEST_F(Glob, patternsWithOneMatch) {
-    for (const auto& c : single)
-        EXPECT_EQ(globexpand(c.line), c.result) << c.line;
+    for (const auto& c : single) {
+        std::optional<std::string> result;
+        EXPECT_EQ(messages([&] { result = globexpand(c.line); }), c.message) << c.line;
+        EXPECT_EQ(result, c.result) << c.line;
+    }
 }
 
 TEST_F(Glob, manyMatchesInDirectoryOrder) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "expand/history.h"
+#include "shell_capture.h"
 
 namespace {
 
@@ -28,10 +29,29 @@ HistoryRing ringof(std::initializer_list<const char*> past, const char* current,
     return ring;
 }
 
+constexpr const char* kBad = "bad history expression\r\n";
+
+// Expansion with its messages caught: a failed one says why on standard
+// error, a successful one says nothing.
+class History : public testing::Test {
+  protected:
+    // histexpand(line, ring), checking what it reports: message, or by
+    // default nothing with a result and the usual complaint without one.
+    std::optional<std::string> expand(const std::string& line, const HistoryRing& ring,
+                                      const char* message = nullptr) {
+        std::optional<std::string> result;
+        std::string said = drive.messages([&] { result = histexpand(line, ring); });
+        EXPECT_EQ(said, message ? message : result ? "" : kBad) << line;
+        return result;
+    }
+    testutil::ShellDrive drive;
+};
+
 struct Case {
     const char* previous;
     const char* line;
     std::optional<std::string> result;
+    const char* message = nullptr; // other than the usual one for the result
 };
 
 const Case cases[] = {
@@ -50,7 +70,7 @@ const Case cases[] = {
     {"cp a.c b.c", "!0", "cp a.c b.c"},
     {"cp a.c b.c", "echo !!:5", "echo"},
     {"cp a.c b.c", "echo !!:5x", "echo"},
-    {"cp a.c b.c", "!!:9*", std::nullopt}, // no words, so no line
+    {"cp a.c b.c", "!!:9*", std::nullopt, ""}, // no words, so no line, and nothing wrong
     {"cp a.c b.c", "echo   !!   x", "echo cp a.c b.c x"},
     {"cp a.c b.c", "echo !!$.bak", "echo b.c.bak"},
     {"cc prog.c", "!!:1.bak", "prog.c.bak"},
@@ -65,25 +85,25 @@ const Case cases[] = {
     {"cp a.c b.c", "echo !", std::nullopt},
     {"cp a.c b.c", "!1", std::nullopt}, // the current event is !#
     {"cp a.c b.c", "!-2", std::nullopt},
-    {"cp a.c b.c", "echo !!:1 'x", std::nullopt},
+    {"cp a.c b.c", "echo !!:1 'x", std::nullopt, "No closing quotes on command line\r\n"},
     {"", "!!$", std::nullopt}, // a line without words has no last word
 };
 
-TEST(histexpand, designators) {
+TEST_F(History, designators) {
     for (const auto& c : cases) {
         HistoryRing ring = ringof({c.previous}, c.line);
-        EXPECT_EQ(histexpand(c.line, ring), c.result) << c.line;
+        EXPECT_EQ(expand(c.line, ring, c.message), c.result) << c.line;
     }
 }
 
-TEST(histexpand, currentLineAsTyped) {
+TEST_F(History, currentLineAsTyped) {
     HistoryRing ring = ringof({"ls"}, "mv x.c !#:1.old");
-    EXPECT_EQ(histexpand("mv x.c !#:1.old", ring), "mv x.c x.c.old");
+    EXPECT_EQ(expand("mv x.c !#:1.old", ring), "mv x.c x.c.old");
     // The typed line is taken as it stands; its own reference is not resolved.
-    EXPECT_EQ(histexpand("echo !#", ringof({}, "echo !#")), "echo echo !#");
+    EXPECT_EQ(expand("echo !#", ringof({}, "echo !#")), "echo echo !#");
 }
 
-TEST(histexpand, eventsStillInTheRing) {
+TEST_F(History, eventsStillInTheRing) {
     HistoryRing ring =
         ringof({"e0", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "e10", "e11"}, "now");
     ASSERT_EQ(ring.count, 12u);
@@ -101,26 +121,26 @@ TEST(histexpand, eventsStillInTheRing) {
         {"!99999999999", std::nullopt},
     };
     for (const auto& [line, result] : refs)
-        EXPECT_EQ(histexpand(line, ring), result) << line;
+        EXPECT_EQ(expand(line, ring), result) << line;
 }
 
-TEST(histexpand, noPreviousEvent) {
-    EXPECT_EQ(histexpand("!!", ringof({}, "!!")), std::nullopt);
-    EXPECT_EQ(histexpand("echo hi", ringof({}, "echo hi")), "echo hi");
+TEST_F(History, noPreviousEvent) {
+    EXPECT_EQ(expand("!!", ringof({}, "!!")), std::nullopt);
+    EXPECT_EQ(expand("echo hi", ringof({}, "echo hi")), "echo hi");
 }
 
-TEST(histexpand, ringWithoutLines) {
+TEST_F(History, ringWithoutLines) {
     HistoryRing script; // a loop that does not read the console keeps no lines
     script.count = 3;
-    EXPECT_EQ(histexpand("!!", script), std::nullopt);
-    EXPECT_EQ(histexpand("!#", script), std::nullopt);
-    EXPECT_EQ(histexpand("echo x", script), "echo x");
+    EXPECT_EQ(expand("!!", script), std::nullopt);
+    EXPECT_EQ(expand("!#", script), std::nullopt);
+    EXPECT_EQ(expand("echo x", script), "echo x");
 }
 
-TEST(histexpand, slotTakenByTheCurrentLine) {
+TEST_F(History, slotTakenByTheCurrentLine) {
     // With one slot the previous event's line is gone.
     HistoryRing ring = ringof({"a", "b"}, "!!", 1);
-    EXPECT_EQ(histexpand("!!", ring), std::nullopt);
+    EXPECT_EQ(expand("!!", ring), std::nullopt);
 }
 
 TEST(histresize, table) {
@@ -148,14 +168,14 @@ TEST(histresize, table) {
     }
 }
 
-TEST(histresize, emptySlotOfEventZero) {
+TEST_F(History, resizedRingWithAnEmptySlotOfEventZero) {
     HistoryRing ring = ringof({"a"}, "history 5");
     ASSERT_EQ(shell::histresize(ring, "5"), 0);
     ring.count = 1; // the loop counts the history command itself
     ring.index = 1;
     ring.lines[1] = "echo !0";
-    EXPECT_EQ(histexpand("echo !0", ring), std::nullopt);
-    EXPECT_EQ(histexpand("echo !!", ring), std::nullopt);
+    EXPECT_EQ(expand("echo !0", ring), std::nullopt);
+    EXPECT_EQ(expand("echo !!", ring), std::nullopt);
 }
 
 TEST(histresize, ringWithoutLinesStaysWithout) {

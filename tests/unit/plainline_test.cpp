@@ -41,9 +41,9 @@ TEST(PlainLine, MeansTheWordsJoinToTheLineItself) {
         const char* text;
         bool plain;
     } cases[] = {
-        {"echo a b", true},   {"echo  a", false},   {" echo", false},   {"echo ", false},
-        {"", false},          {"a\tb", false},      {"'a b' c", true},  {"'ab'cd", false},
-        {"'a\\'b'", false},   {"\"abc", false},     {"x'y z", true},    {"\"a\\\"b\" c", false},
+        {"echo a b", true}, {"echo  a", false}, {" echo", false},  {"echo ", false},
+        {"", false},        {"a\tb", false},    {"'a b' c", true}, {"'ab'cd", false},
+        {"'a\\'b'", true},  {"\"abc", false},   {"x'y z", true},   {"\"a\\\"b\" c", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shell::plainline(c.text), c.plain) << c.text;

@@ -53,18 +53,20 @@ class Runtime : public ::testing::Test {
     testutil::TempDir dir;
 };
 
-TEST_F(Runtime, ReadingTextClearsHighBitsDropsNulAndCrEndsAtCtrlZ) {
+TEST_F(Runtime, ReadingTextKeepsHighBytesDropsNulAndCrEndsAtCtrlZ) {
     struct Case {
         std::string raw;
         std::string text;
     } cases[] = {
         {"a\r\nb\n", "a\nb\n"},
         {std::string("a\0b\0", 4), "ab"},
-        {"\xc1\xe2\x8d", "Ab"},
+        {"\xc1\xe2\x8d", "\xc1\xe2\x8d"},
+        {"gr\xc3\xbc\xc3\x9f \xe2\x82\xac\n", "gr\xc3\xbc\xc3\x9f \xe2\x82\xac\n"},
         {"ab\x1a"
          "cd",
          "ab"},
-        {"x\x9ay", "x"},
+        {"x\x9ay", "x\x9ay"},
+        {std::string("a\r\r\n\0\0\0\0\0\0\0\0\0b\x1a\x1a", 15), "a\nb"},
         {"", ""},
     };
     for (const Case& c : cases) {
@@ -86,17 +88,80 @@ TEST_F(Runtime, WritingTextTurnsLfIntoCrLf) {
 
 TEST_F(Runtime, AFileStreamHoldsOutputUntilItsBufferIsFull) {
     const std::string path = dir / "f";
+    const long full = static_cast<long>(rt::kStreamBuffer);
     rt::StreamPtr s = rt::fopen(path, "w");
-    rt::fputs(std::string(1000, 'x'), s.get());
+    rt::fputs(std::string(full - 24, 'x'), s.get());
     EXPECT_EQ(filesize(path), 0);
-    rt::fputs(std::string(23, 'y') + "\n", s.get()); // the CR fills the buffer
-    EXPECT_EQ(filesize(path), static_cast<long>(rt::kStreamBuffer));
-    rt::fflush(s.get());
-    EXPECT_EQ(filesize(path), static_cast<long>(rt::kStreamBuffer) + 1);
+    rt::fputs(std::string(22, 'y') + "\n", s.get()); // the CR fills the buffer
+    EXPECT_EQ(filesize(path), full);
     rt::fputs("zz", s.get());
-    EXPECT_EQ(filesize(path), static_cast<long>(rt::kStreamBuffer) + 1);
+    EXPECT_EQ(filesize(path), full);
+    rt::fflush(s.get());
+    EXPECT_EQ(filesize(path), full + 2);
+    rt::fputs("a\n", s.get());
     s.reset(); // dropping a stream closes it
-    EXPECT_EQ(filesize(path), static_cast<long>(rt::kStreamBuffer) + 3);
+    EXPECT_EQ(filesize(path), full + 5);
+}
+
+TEST_F(Runtime, LongTextPassesThroughWhole) {
+    // Bytes on both sides of every special one, across the buffer's edge.
+    std::string raw, text;
+    for (int i = 0; raw.size() < 3 * rt::kStreamBuffer; ++i) {
+        std::string word = "w\xe9" + std::to_string(i);
+        raw += word + (i % 7 == 0 ? "\r\n" : i % 5 == 0 ? std::string(1, '\0') : "\t");
+        text += word + (i % 7 == 0 ? "\n" : i % 5 == 0 ? "" : "\t");
+    }
+    writefile(dir / "f", raw + "\x1a" + "after");
+    rt::StreamPtr s = rt::fopen(dir / "f", "r");
+    std::string got;
+    while (rt::fread(got, 100, s.get()) > 0) {
+    }
+    EXPECT_EQ(got, text);
+
+    s = rt::fopen(dir / "f", "r");
+    std::string line, lines;
+    while (rt::fgets(line, 1000, s.get()))
+        lines += line;
+    EXPECT_EQ(lines, text);
+    s = rt::fopen(dir / "g", "w");
+    rt::fputs(text, s.get());
+    rt::fclose(s);
+    std::string crlf;
+    for (char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(readfile(dir / "g"), crlf);
+}
+
+TEST_F(Runtime, AFailedWriteIsKeptAndReported) {
+    // /dev/full refuses every write with ENOSPC, as a full disk does.
+    int h = dos::open("/dev/full", dos::wronly);
+    ASSERT_GE(h, 0);
+    rt::StreamPtr s = rt::fdopen(h, "w");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(rt::fputs("a\n", s.get()), 0); // held in the buffer
+    EXPECT_FALSE(rt::ferror(s.get()));
+    EXPECT_EQ(rt::fflush(s.get()), -1);
+    EXPECT_TRUE(rt::ferror(s.get()));
+    EXPECT_EQ(rt::fputs("b\n", s.get()), -1);
+    EXPECT_EQ(rt::fclose(s), -1);
+
+    h = dos::open("/dev/full", dos::wronly);
+    s = rt::fdopen(h, "w");
+    rt::fputs("a", s.get());
+    EXPECT_EQ(rt::fclose(s), -1); // the close writes out what is held
+}
+
+TEST_F(Runtime, SeekingDropsWhatWasReadAhead) {
+    writefile(dir / "f", "one\ntwo\n");
+    rt::StreamPtr s = rt::fopen(dir / "f", "r");
+    std::string line;
+    rt::fgets(line, 100, s.get());
+    EXPECT_EQ(rt::ftell(s.get()), 4);
+    EXPECT_EQ(rt::fseek(s.get(), 0, dos::fromend), 8);
+    EXPECT_FALSE(rt::fgets(line, 100, s.get()));
+    EXPECT_EQ(rt::fseek(s.get(), 4, dos::fromstart), 4);
+    EXPECT_TRUE(rt::fgets(line, 100, s.get()));
+    EXPECT_EQ(line, "two\n");
 }
 
 TEST_F(Runtime, StandardStreamsWriteEachCallThrough) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/runline.h"
+#include "shell_capture.h"
 
 namespace {
 
@@ -17,6 +18,16 @@ void record(std::string& segment) {
     segments.push_back(segment);
     std::size_t at = segment.find_first_not_of(' ');
     status = at != std::string::npos && segment.compare(at, 5, "false") == 0 ? 1 : 0;
+}
+
+// A segment "nest ..." also runs a line of pipes in a nested loop, as a
+// script or sh run as a pipe stage does.
+void recordnested(std::string& segment) {
+    record(segment);
+    if (segment.find("nest") != std::string::npos) {
+        shell::PipeNesting nesting;
+        shell::runline("x | y");
+    }
 }
 
 int recordedstatus() {
@@ -35,12 +46,16 @@ class Splitter : public testing::Test {
         shell::setexecutor(nullptr);
         shell::setstatusreader(nullptr);
     }
+    testutil::ShellDrive drive; // where the pipe files are looked at
 };
 
 struct Case {
     const char* line;
     std::vector<std::string> run;
+    const char* message = ""; // on standard error
 };
+
+constexpr const char* kUnclosed = "No closing quotes on command line!\r\n";
 
 // Lines are written with single blanks between words, as variable
 // substitution leaves them, so that only the splitter shapes the segments.
@@ -81,10 +96,16 @@ const Case cases[] = {
     {"echo 'a|b' | c", {"echo 'a|b'  > /tmp/shtmp1", " c < /tmp/shtmp1"}},
     {"echo 'a\\;b' c", {"echo 'a;b' c"}}, // the backslash goes inside quotes too
     {"echo \"a&&b\" && c", {"echo \"a&&b\" ", " c"}},
+    // an escaped quote of a quoted word keeps its backslash for the word
+    // rules of the later stages; a quote inside a word is no word's quote
+    {"echo \"a\\\"b\" z", {"echo \"a\\\"b\" z"}},
+    {"echo 'a\\'b' z;'c\\'d'", {"echo 'a\\'b' z", "'c\\'d'"}},
+    {"echo x'a\\'b' z", {"echo x'a'b' z"}},
+    {"echo 'a\\\\' b", {"echo 'a\\' b"}}, // of two backslashes one stays
     // unclosed quotes: what was cut out before has run, nothing after
-    {"echo ab'c", {}},
-    {"a; echo ab'c; d", {"a"}},
-    {"a; echo x'y\\'", {"a"}},
+    {"echo ab'c", {}, kUnclosed},
+    {"a; echo ab'c; d", {"a"}, kUnclosed},
+    {"a; echo x'y\\'", {"a"}, kUnclosed},
     // pipes
     {"a|b|c|d",
      {"a > /tmp/shtmp1", "b < /tmp/shtmp1 > /tmp/shtmp2", "c < /tmp/shtmp2 > /tmp/shtmp1",
@@ -105,18 +126,28 @@ TEST_F(Splitter, RunsTheSegmentsAsCut) {
     for (const Case& c : cases) {
         segments.clear();
         status = 0;
-        EXPECT_EQ(shell::runline(c.line), 0) << c.line;
+        std::string said = drive.messages([&] { EXPECT_EQ(shell::runline(c.line), 0) << c.line; });
         EXPECT_EQ(segments, c.run) << "line: " << c.line;
+        EXPECT_EQ(said, c.message) << "line: " << c.line;
     }
 }
 
 TEST_F(Splitter, PipeStateStartsAfreshOnEachLine) {
     // A line cut short by an unclosed quote leaves a pipe pending; the next
     // line must not read it.
-    shell::runline("a | echo x'y");
+    EXPECT_EQ(drive.messages([] { shell::runline("a | echo x'y"); }), kUnclosed);
     segments.clear();
     shell::runline("b | c");
     EXPECT_EQ(segments, (std::vector<std::string>{"b  > /tmp/shtmp1", " c < /tmp/shtmp1"}));
+}
+
+TEST_F(Splitter, ANestedLoopLeavesThePipeToTheOuterLine) {
+    shell::setexecutor(recordnested);
+    shell::runline("a | nest | b | c");
+    EXPECT_EQ(segments,
+              (std::vector<std::string>{"a  > /tmp/shtmp1", " nest  < /tmp/shtmp1 > /tmp/shtmp2",
+                                        "x  > /tmp/shtmp1", " y < /tmp/shtmp1",
+                                        " b  < /tmp/shtmp2 > /tmp/shtmp1", " c < /tmp/shtmp1"}));
 }
 
 TEST_F(Splitter, CommentsAreNeitherRunNorCounted) {

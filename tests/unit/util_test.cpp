@@ -43,11 +43,14 @@ TEST(Nthword, TakesWordsApart) {
         {"say 'abc", 2, WordKind::none, ""},
         {"a b'c d' e", 1, WordKind::word, "b'c"},
         {"a b'c d' e", 2, WordKind::word, "d'"},
-        // A backslash protects the quote when the word is copied, not when
-        // it is passed over.
+        // A backslash keeps the quote after it from ending the word, both
+        // when the word is taken and when it is passed over.
         {"p 'x\\'y' z", 1, WordKind::word, "'x\\'y'"},
-        {"p 'x\\'y' z", 2, WordKind::word, "y'"},
-        {"p 'x\\'y' z", 3, WordKind::word, "z"},
+        {"p 'x\\'y' z", 2, WordKind::word, "z"},
+        {"p 'x\\'y' z", 3, WordKind::none, ""},
+        {"p \"a\\\"b\" z", 2, WordKind::word, "z"},
+        {"p 'a\\\\' z", 1, WordKind::word, "'a\\\\'"}, // an escaped backslash
+        {"p 'a\\\\' z", 2, WordKind::word, "z"},
         {"p 'x\\", 1, WordKind::unclosed, "'x\\"},
         {"\x80\xff \xa0", 1, WordKind::word, "\xa0"}, // high bytes are never white
     };
@@ -91,7 +94,7 @@ TEST(Wordcount, IsTheNumberOfTheLastWord) {
     EXPECT_EQ(shell::wordcount("   "), -1);
     EXPECT_EQ(shell::wordcount("one"), 0);
     EXPECT_EQ(shell::wordcount("say 'abc"), 1); // the unclosed word counts
-    EXPECT_EQ(shell::wordcount("p 'x\\'y' z"), 3);
+    EXPECT_EQ(shell::wordcount("p 'x\\'y' z"), 2);
 }
 
 TEST(Addword, BuildsLists) {

@@ -7,6 +7,7 @@
 
 #include "expand/env.h"
 #include "expand/varsubst.h"
+#include "shell_capture.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ const NameCase names[] = {
     {"$", "$"},       {"", ""},
     {"X\"", "X"},     {"X'y", "X"},
     {"X Y", "X"},     {"X\tY", "X"},
-    {"X\\n", "X\\n"}, // nor does a backslash
+    {"X\\n", "X\\n"},                 // nor does a backslash
+    {"X\\\"", "X"},   {"X\\'y", "X"}, // one that escapes a quote is not the name's
     {"\"X", ""},
 };
 
@@ -36,7 +38,10 @@ TEST(varname, endsAtQuoteBlankTabOrDollar) {
 struct Case {
     const char* line;
     std::optional<std::string> result;
+    const char* message = ""; // on standard error
 };
+
+constexpr const char* kUnclosed = "No closing quotes on command line\r\n";
 
 const Case cases[] = {
     {"echo   a    b", "echo a b"},
@@ -61,15 +66,17 @@ const Case cases[] = {
     {"echo \"$HOME\\n\"", "echo \"\""}, // the name runs on: HOME\n
     {"echo \"a\\tb\"", "echo \"atb\""},
     {"echo \"\\a\\b\\f\\r\\\\\\$\"", "echo \"\a\b\f\r\\$\""},
-    // Passing over a quoted word ignores backslashes, so the next word starts
-    // at its escaped quote.
-    {"echo \"a\\\"b\" c", "echo \"a\"b\" b\" c"},
+    // An escaped quote stays escaped, so that the later stages still see
+    // one word.
+    {"echo \"a\\\"b\" c", "echo \"a\\\"b\" c"},
+    {"echo \"$A\\\"$B\" c", "echo \"1\\\"2\" c"},
+    {"echo 'a\\'$A' c", "echo 'a\\'$A' c"},
     {"echo $SEMI", "echo a;b"},
     {"echo $SPACED", "echo x  y"},
     {"echo $ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "echo long"}, // by 32 characters
     {"echo $ABCDEFGHIJKLMNOPQRSTUVWXYZ01234", "echo "},
-    {"echo \"abc", std::nullopt},
-    {"echo 'abc", std::nullopt},
+    {"echo \"abc", std::nullopt, kUnclosed},
+    {"echo 'abc", std::nullopt, kUnclosed},
     {"", std::nullopt},
     {"  \t ", std::nullopt},
 };
@@ -86,11 +93,15 @@ class Varsubst : public testing::Test {
              {"HOME=", "A=", "B=", "SEMI=", "SPACED=", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345="})
             shell::putenv(v);
     }
+    testutil::ShellDrive drive;
 };
 
 TEST_F(Varsubst, table) {
-    for (const auto& c : cases)
-        EXPECT_EQ(varsubst(c.line), c.result) << c.line;
+    for (const auto& c : cases) {
+        std::optional<std::string> result;
+        EXPECT_EQ(drive.messages([&] { result = varsubst(c.line); }), c.message) << c.line;
+        EXPECT_EQ(result, c.result) << c.line;
+    }
 }
 
 TEST_F(Varsubst, namesAreCaseSensitive) {

@@ -29,6 +29,14 @@ void put(std::string& out, std::uint64_t v, int bytes) {
         out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
+std::size_t aligned(std::size_t at, std::size_t to) {
+    return (at + to - 1) / to * to;
+}
+
+void align(std::string& out, std::size_t to) {
+    out.resize(aligned(out.size(), to), '\0');
+}
+
 std::uint32_t get(std::string_view blob, std::size_t at, int bytes) {
     std::uint32_t v = 0;
     for (int i = 0; i < bytes; ++i)
@@ -80,14 +88,17 @@ int setmode(const std::string& hostpath, const struct stat& st, bool readonly) {
 
 } // namespace
 
+// The NDR form Samba's packer writes: the text with its NUL, then each
+// field aligned to its own size, at most 4 (u16 version and level, u32
+// flags, attributes and ea size, four u64 sizes and times).
 std::string dosattrib(unsigned attr) {
     char text[16];
     int len = std::snprintf(text, sizeof text, "0x%x", attr);
     std::string out(text, static_cast<std::size_t>(len) + 1);
-    if (out.size() % 2)
-        out += '\0';
-    put(out, 3, 2);            // version
-    put(out, 3, 4);            // info level
+    align(out, 2);
+    put(out, 3, 2); // version
+    put(out, 3, 2); // info level
+    align(out, 4);
     put(out, kValidAttrib, 4); // valid flags
     put(out, attr, 4);
     put(out, 0, 4); // ea size
@@ -101,12 +112,13 @@ std::optional<unsigned> readdosattrib(std::string_view blob) {
     if (nul == std::string_view::npos)
         return hextext(blob);
     std::string_view text = blob.substr(0, nul);
-    std::size_t at = (nul + 2) & ~std::size_t{1};
-    if (blob.size() >= at + 14) {
+    std::size_t at = aligned(nul + 1, 2);
+    std::size_t fields = aligned(at + 4, 4);
+    if (blob.size() >= fields + 8) {
         std::uint32_t version = get(blob, at, 2);
-        std::uint32_t flags = get(blob, at + 6, 4);
+        std::uint32_t flags = get(blob, fields, 4);
         if (version >= 3 && version <= 5 && (flags & kValidAttrib))
-            return get(blob, at + 10, 4);
+            return get(blob, fields + 4, 4);
     }
     return hextext(text);
 }

@@ -26,22 +26,58 @@ void onintr(int) {
     pending = 1;
 }
 
-// SIGTERM, SIGHUP and SIGPIPE (the reader of our output went away) end the
-// shell without a chance to run terminate(): clean up what would outlive
-// it, then die of the signal as the sender expects.
+// Every signal a handler can catch whose default ends the program, SIGINT
+// (Ctrl-C) and SIGXFSZ (ignored) aside; the real-time ones are added at start.
+constexpr int kFatal[] = {
+    SIGHUP,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,
+    SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSYS,
+};
+
+// What each signal did before the shell caught it: the host's default, or
+// a sanitizer's report, which the signal gets back after the clean-up.
+struct sigaction previous[NSIG];
+
+volatile std::sig_atomic_t childruns = 0;
+
+// A fatal signal ends the shell without a chance to run terminate(): clean
+// up what would outlive it, then let the signal take its first course, so
+// the sender sees the shell die of it.
 void onfatal(int sig) {
+    // The terminal's quit key reaches the child and the shell alike; it is
+    // the child's, as Ctrl-C is.
+    if (sig == SIGQUIT && childruns)
+        return;
     host::hostmodes();
     host::removescratch();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
+    sigaction(sig, &previous[sig], nullptr);
+    std::raise(sig); // delivered when the handler returns (or the fault repeats)
+}
+
+// A stack that ran out leaves no room for the clean-up, which therefore
+// runs on a stack of its own, unless the program has one already (a
+// sanitizer's).
+constexpr std::size_t kSignalStack = 64 * 1024;
+
+void signalstack() {
+    alignas(16) static char area[kSignalStack];
+    stack_t old{};
+    if (sigaltstack(nullptr, &old) != 0 || !(old.ss_flags & SS_DISABLE))
+        return;
+    stack_t ss{};
+    ss.ss_sp = area;
+    ss.ss_size = sizeof area;
+    sigaltstack(&ss, nullptr);
 }
 
 void install(int sig, void (*handler)(int)) {
     struct sigaction sa {};
     sa.sa_handler = handler;
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0; // no SA_RESTART: a blocked read must come back
-    sigaction(sig, &sa, nullptr);
+    sa.sa_flags = SA_ONSTACK; // no SA_RESTART: a blocked read must come back
+    struct sigaction old {};
+    sigaction(sig, &sa, &old);
+    if (old.sa_handler != handler) // a second start finds its own handler
+        previous[sig] = old;
 }
 
 // A signal ignored when the shell started (a background job) stays ignored,
@@ -52,16 +88,44 @@ bool ignoredatstart(int sig) {
     return old.sa_handler == SIG_IGN;
 }
 
+// The signals the shell ignores for itself; its programs get them back at
+// their default.
+sigset_t ignoredbyshell;
+
 } // namespace
 
 namespace host {
 
 void startbreak() {
     pending = 0;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    sigemptyset(&ignoredbyshell);
+    signalstack();
+    if (!ignoredatstart(SIGINT))
+        install(SIGINT, onintr);
+    for (int sig : kFatal) {
         if (!ignoredatstart(sig))
-            install(sig, sig == SIGINT ? onintr : onfatal);
+            install(sig, onfatal);
     }
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
+        if (!ignoredatstart(sig))
+            install(sig, onfatal);
+    }
+    // Past a file-size limit a write then comes back short, which DOS
+    // reports as a full disk, instead of the host ending the shell.
+    // What the host gave is read once: a second start finds it ignored.
+    static const bool hostignores = ignoredatstart(SIGXFSZ);
+    if (!hostignores) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        sigaddset(&ignoredbyshell, SIGXFSZ);
+    }
+}
+
+const sigset_t& childdefaults() {
+    return ignoredbyshell;
+}
+
+void childrunning(bool running) {
+    childruns = running;
 }
 
 void clearbreak() {

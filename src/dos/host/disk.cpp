@@ -1,5 +1,6 @@
 // 36h: the host filesystem's real free and total space, told in a cluster
-// geometry whose counts fit the 16-bit registers DOS returns them in.
+// geometry whose counts fit the 16-bit registers DOS returns them in, and
+// as the byte counts themselves.
 #include <sys/statvfs.h>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ DiskSpace geometry(std::uint64_t total, std::uint64_t free) {
 
 namespace dos {
 
-int diskfree(int drive, DiskSpace& out) {
+int diskbytes(int drive, DiskBytes& out) {
     int d = drive == 0 ? host::currentdrive() : drive - 1;
     if (!host::mounted(d))
         return host::fail(eBadDrive);
@@ -45,7 +46,16 @@ int diskfree(int drive, DiskSpace& out) {
     if (::statvfs(host::driveroot(d).c_str(), &vfs) != 0)
         return host::failerrno(errno);
     std::uint64_t unit = vfs.f_frsize ? vfs.f_frsize : vfs.f_bsize;
-    out = host::geometry(unit * vfs.f_blocks, unit * vfs.f_bavail);
+    out.total = unit * vfs.f_blocks;
+    out.free = unit * vfs.f_bavail;
+    return 0;
+}
+
+int diskfree(int drive, DiskSpace& out) {
+    DiskBytes bytes;
+    if (diskbytes(drive, bytes) != 0)
+        return -1;
+    out = host::geometry(bytes.total, bytes.free);
     return 0;
 }
 

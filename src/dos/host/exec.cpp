@@ -1,5 +1,6 @@
 // Program loading: the file-name parser for FCBs, EXEC of host executables
 // (ELF files and "#!" scripts) and the child's return code.
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -83,9 +84,11 @@ int loadable(const std::string& hostpath) {
     struct stat st {};
     if (::stat(hostpath.c_str(), &st) != 0)
         return host::failerrno(errno);
-    if (S_ISDIR(st.st_mode))
+    // A directory, a FIFO or a device is no program; opening a FIFO to look
+    // at it would wait for a writer.
+    if (!S_ISREG(st.st_mode))
         return host::fail(eAccessDenied);
-    int fd = ::open(hostpath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    int fd = ::open(hostpath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return host::failerrno(errno);
     char head[4] = {};
@@ -123,8 +126,14 @@ int findprogram(std::string_view path, std::string& hostpath, std::string& argv0
     return 0;
 }
 
-std::vector<std::string> arguments(const std::string& argv0, const CommandTail* tail) {
+std::vector<std::string> arguments(const std::string& argv0, const ExecBlock& block) {
     std::vector<std::string> args{argv0};
+    if (block.args) {
+        for (const HostArg& a : *block.args)
+            args.push_back(a.name ? host::hostspelling(a.text) : a.text);
+        return args;
+    }
+    const CommandTail* tail = block.tail;
     if (!tail)
         return args;
     std::string_view text(tail->text, std::min<std::size_t>(tail->length, kMaxTail));
@@ -161,6 +170,19 @@ std::string hostpathlist(std::string_view doslist) {
     return out;
 }
 
+bool samelist(std::string_view a, std::string_view b) {
+    auto slash = [](char c) { return c == '\\' ? '/' : c; };
+    return std::ranges::equal(a, b, {}, slash, slash);
+}
+
+// While PATH is the list start-up made (the shell turns its backslashes into
+// slashes), a child gets the host's own PATH back, with the elements no
+// drive shows.
+std::string childpath(std::string_view doslist) {
+    const host::StartPath& start = host::startpath();
+    return start.given && samelist(doslist, start.dos) ? start.host : hostpathlist(doslist);
+}
+
 std::vector<std::string> hostenvironment(const char* block) {
     if (!block)
         block = environment().c_str();
@@ -168,7 +190,7 @@ std::vector<std::string> hostenvironment(const char* block) {
     for (const char* p = block; *p; p += std::string_view(p).size() + 1) {
         std::string_view entry(p);
         if (entry.starts_with("PATH="))
-            env.push_back("PATH=" + hostpathlist(entry.substr(5)));
+            env.push_back("PATH=" + childpath(entry.substr(5)));
         else
             env.emplace_back(entry);
     }
@@ -210,6 +232,40 @@ class ChildFiles {
     std::string cwd_;
 };
 
+// What the child gets set before it starts: its signals at their default
+// where only the shell ignores them.
+class ChildAttrs {
+  public:
+    ChildAttrs() {
+        ::posix_spawnattr_init(&attrs_);
+        ::posix_spawnattr_setsigdefault(&attrs_, &host::childdefaults());
+        ::posix_spawnattr_setflags(&attrs_, POSIX_SPAWN_SETSIGDEF);
+    }
+    ~ChildAttrs() { ::posix_spawnattr_destroy(&attrs_); }
+    ChildAttrs(const ChildAttrs&) = delete;
+    ChildAttrs& operator=(const ChildAttrs&) = delete;
+    const posix_spawnattr_t* get() const { return &attrs_; }
+
+  private:
+    posix_spawnattr_t attrs_;
+};
+
+// While a child runs, the terminal has its own settings (its quit and
+// suspend keys among them) and its quit key is the child's.
+class Foreground {
+  public:
+    Foreground() {
+        host::childrunning(true);
+        host::hostmodes();
+    }
+    ~Foreground() {
+        host::shellmodes();
+        host::childrunning(false);
+    }
+    Foreground(const Foreground&) = delete;
+    Foreground& operator=(const Foreground&) = delete;
+};
+
 // The child ends; the shell ignores what Ctrl-C was typed meanwhile (the
 // terminal sent it to the child as well).
 int waitchild(pid_t pid) {
@@ -220,6 +276,16 @@ int waitchild(pid_t pid) {
     if (WIFSIGNALED(status))
         return WTERMSIG(status) == SIGINT ? 0x100 : 0x200 | (WTERMSIG(status) & 0xFF);
     return WEXITSTATUS(status);
+}
+
+// Why the child did not start. The program was there a moment ago, so a
+// missing file may be the current directory the child was to start in.
+int spawnfailed(int err) {
+    struct stat st {};
+    if ((err == ENOENT || err == ENOTDIR) &&
+        (::stat(host::hostcwd().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
+        return host::fail(ePathNotFound);
+    return host::failerrno(err);
 }
 
 } // namespace
@@ -272,21 +338,20 @@ int exec(std::string_view path, const ExecBlock& block) {
     std::string argv0;
     if (findprogram(path, hostpath, argv0) < 0)
         return -1;
-    std::vector<std::string> args = arguments(argv0, block.tail);
+    std::vector<std::string> args = arguments(argv0, block);
     std::vector<std::string> env = hostenvironment(block.environment);
     std::vector<char*> argv = pointers(args);
     std::vector<char*> envp = pointers(env);
     ChildFiles files;
+    ChildAttrs attrs;
 
-    host::hostmodes();
+    Foreground child;
     pid_t pid = 0;
-    int err = ::posix_spawn(&pid, hostpath.c_str(), files.get(), nullptr, argv.data(), envp.data());
-    if (err != 0) {
-        host::shellmodes();
-        return host::failerrno(err);
-    }
+    int err =
+        ::posix_spawn(&pid, hostpath.c_str(), files.get(), attrs.get(), argv.data(), envp.data());
+    if (err != 0)
+        return spawnfailed(err);
     childreturn = waitchild(pid);
-    host::shellmodes();
     return 0;
 }
 

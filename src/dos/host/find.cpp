@@ -49,6 +49,14 @@ std::uint64_t tick = 0;
 FindBuffer defaultdta{};
 FindBuffer* dta = &defaultdta;
 
+// The full size of the entry last put into a record, kept beside the
+// record's 32-bit field.
+struct WideSize {
+    const FindRecord* record = nullptr;
+    std::uint64_t size = 0;
+};
+WideSize lastfound;
+
 // The DTA's private bytes: stamp, search id, slot number.
 struct Private {
     std::uint32_t id;
@@ -114,9 +122,9 @@ bool advance(Search& s, FindRecord& r) {
         r.attr = static_cast<std::uint8_t>(attr);
         stamp(r, st.st_mtime);
         bool dir = S_ISDIR(st.st_mode);
-        r.size = dir ? 0
-                     : static_cast<std::uint32_t>(std::min<std::uint64_t>(
-                           static_cast<std::uint64_t>(st.st_size), kMaxSize));
+        std::uint64_t size = dir ? 0 : static_cast<std::uint64_t>(st.st_size);
+        r.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, kMaxSize));
+        lastfound = {&r, size};
         setname(r, c.dos);
         return true;
     }
@@ -146,6 +154,7 @@ int device(std::string_view part) {
     FindRecord& r = dta->found;
     r.attr = aDevice;
     r.size = 0;
+    lastfound = {&r, 0};
     stamp(r, std::time(nullptr));
     setname(r, name);
     return 0;
@@ -280,6 +289,11 @@ int findnext() {
         return 0;
     *s = Search{};
     return fail(eNoMoreFiles);
+}
+
+std::uint64_t foundsize() {
+    using namespace host;
+    return lastfound.record == &dta->found ? lastfound.size : dta->found.size;
 }
 
 } // namespace dos

@@ -69,6 +69,29 @@ int drivearg(int drive) {
 
 } // namespace
 
+int renameends(std::string_view from, std::string_view to, Want want, Resolved& src,
+               Resolved& dst) {
+    if (resolve(from, Want::existing, src) != 0)
+        return -1;
+    DosPath target;
+    if (int e = canonical(to, false, target))
+        return fail(e);
+    if (target.drive != src.drive)
+        return fail(eNotSameDevice);
+    return resolve(to, want, dst);
+}
+
+int renamehost(const Resolved& src, const Resolved& dst) {
+    expect(src.parent, src.name);
+    expect(dst.parent, dst.name);
+    if (std::rename(src.host.c_str(), dst.host.c_str()) != 0)
+        return failerrno(errno);
+    touched(src.parent);
+    if (dst.parent != src.parent)
+        touched(dst.parent);
+    return 0;
+}
+
 } // namespace dos::host
 
 namespace dos {
@@ -94,14 +117,7 @@ int remove(std::string_view path) {
 int rename(std::string_view from, std::string_view to) {
     breakcheck();
     host::Resolved src, dst;
-    if (host::resolve(from, host::Want::existing, src) != 0)
-        return -1;
-    host::DosPath target;
-    if (int e = host::canonical(to, false, target))
-        return host::fail(e);
-    if (target.drive != src.drive)
-        return host::fail(eNotSameDevice);
-    if (host::resolve(to, host::Want::create, dst) != 0)
+    if (host::renameends(from, to, host::Want::create, src, dst) != 0)
         return -1;
     if (src.device != host::Device::none || dst.device != host::Device::none || src.name.empty() ||
         (dst.scratch && host::isdirectory(src.host)))
@@ -115,14 +131,7 @@ int rename(std::string_view from, std::string_view to) {
         dst.host = host::hostjoin(dst.parent, written);
         dst.name = written;
     }
-    host::expect(src.parent, src.name);
-    host::expect(dst.parent, dst.name);
-    if (std::rename(src.host.c_str(), dst.host.c_str()) != 0)
-        return host::failerrno(errno);
-    host::touched(src.parent);
-    if (dst.parent != src.parent)
-        host::touched(dst.parent);
-    return 0;
+    return host::renamehost(src, dst);
 }
 
 int mkdir(std::string_view path) {

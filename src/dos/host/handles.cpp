@@ -34,6 +34,7 @@ struct OpenObject {
     int access; // Access
     int drive;  // 0 = A, for the device information of a file
     bool seekable = false;
+    bool appending = false;  // the layer made the host append its writes
     std::vector<char> ahead; // bytes read past the DOS position
     std::size_t used = 0;    // how many of them DOS has taken
     unsigned refs = 0;       // handles and saved references naming it
@@ -50,6 +51,17 @@ struct OpenObject {
     OpenObject(const OpenObject&) = delete;
     OpenObject& operator=(const OpenObject&) = delete;
 
+    // A handle placed at the end writes at the end as the host's appends
+    // do, also after others have written there; placed anywhere else it
+    // writes where it stands. A host append the layer did not set stays.
+    void append(bool on) {
+        int flags = on == appending ? -1 : ::fcntl(fd, F_GETFL);
+        if (flags < 0 || on == ((flags & O_APPEND) != 0))
+            return;
+        if (::fcntl(fd, F_SETFL, on ? flags | O_APPEND : flags & ~O_APPEND) == 0)
+            appending = on;
+    }
+
     // Gives back the bytes read ahead: the host position becomes DOS's.
     void sync() {
         if (used < ahead.size())
@@ -65,6 +77,7 @@ struct OpenObject {
 class ObjectPtr {
   public:
     ObjectPtr() = default;
+    ObjectPtr(std::nullptr_t) {}
     template <class... Args>
     static ObjectPtr make(Args&&... args) {
         ObjectPtr p;
@@ -87,6 +100,9 @@ class ObjectPtr {
     }
     void reset() { *this = ObjectPtr(); }
     OpenObject* get() const { return o_; }
+    OpenObject* operator->() const { return o_; }
+    // How many references name the object, as std::shared_ptr counts them.
+    unsigned use_count() const { return o_ ? o_->refs : 0; }
     explicit operator bool() const { return o_ != nullptr; }
 
   private:
@@ -94,7 +110,15 @@ class ObjectPtr {
 };
 
 std::array<ObjectPtr, kMaxHandles> table;
+// Handles the program keeps for itself: the programs it starts do not get them.
+std::array<bool, kMaxHandles> kept{};
 int devnull = -1;
+
+// Every handle entered anew is inheritable, a duplicate of a kept one too.
+void put(int handle, ObjectPtr object) {
+    table[handle] = std::move(object);
+    kept[handle] = false;
+}
 
 OpenObject* lookup(int handle) {
     if (handle < 0 || handle >= kMaxHandles)
@@ -135,18 +159,34 @@ int refusewrite(const host::Resolved& r, bool writing) {
     return 0;
 }
 
+// A FIFO is read only by a writer that may never come, which the open
+// cannot see: DOS has no such file and refuses to read one. The
+// descriptor is closed then.
+int refusefifo(int fd, int access) {
+    struct stat st {};
+    if (access == wronly || ::fstat(fd, &st) != 0 || !S_ISFIFO(st.st_mode))
+        return 0;
+    ::close(fd);
+    return host::fail(eAccessDenied);
+}
+
 // Opens the host file and enters it at the lowest free handle.
-int enter(const host::Resolved& r, int flags, int access) {
+int enter(const host::Resolved& r, int flags, int access, mode_t mode = 0666) {
     int h = lowestfree();
     if (h < 0)
         return host::fail(eTooManyOpen);
-    int fd = ::open(r.host.c_str(), flags, 0666);
+    // Without O_NONBLOCK a FIFO would make the open wait for its other end;
+    // for writing it is there or the open fails at once.
+    int fd = ::open(r.host.c_str(), flags | O_NONBLOCK, mode);
     if (fd < 0)
-        return host::failerrno(errno);
+        return errno == ENXIO ? host::fail(eAccessDenied) : host::failerrno(errno);
     fd = host::highfd(fd);
     if (fd < 0)
         return host::failerrno(errno);
-    table[h] = ObjectPtr::make(Kind::file, fd, access, r.drive);
+    if (refusefifo(fd, access) < 0)
+        return -1;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK); // reads and writes wait as usual
+    put(h, ObjectPtr::make(Kind::file, fd, access, r.drive));
     return h;
 }
 
@@ -154,7 +194,7 @@ int enterdevice(host::Device d, int access) {
     int h = lowestfree();
     if (h < 0)
         return host::fail(eTooManyOpen);
-    table[h] = device(d, access);
+    put(h, device(d, access));
     return h;
 }
 
@@ -257,21 +297,21 @@ int highfd(int fd) {
 }
 
 void starthandles() {
-    for (auto& entry : table)
-        entry.reset();
+    for (int h = 0; h < kMaxHandles; ++h)
+        put(h, nullptr);
     if (devnull < 0)
         devnull = highfd(::open("/dev/null", O_RDWR | O_CLOEXEC));
     for (int fd = 0; fd < 3; ++fd)
-        table[fd] = inherited(fd);
+        put(fd, inherited(fd));
     // DOS opens the auxiliary and printer devices for every program.
-    table[3] = device(Device::nul, rdwr);
-    table[4] = device(Device::nul, rdwr);
+    put(3, device(Device::nul, rdwr));
+    put(4, device(Device::nul, rdwr));
 }
 
 std::array<int, kMaxHandles> childfds() {
     std::array<int, kMaxHandles> fds{};
     for (int h = 0; h < kMaxHandles; ++h) {
-        OpenObject* o = table[h].get();
+        OpenObject* o = kept[h] ? nullptr : table[h].get();
         if (o && o->kind == Kind::file)
             o->sync(); // the child reads on from where DOS stands
         fds[h] = !o                      ? -1
@@ -353,10 +393,45 @@ int create(std::string_view path, unsigned attr) {
     return h;
 }
 
+int createcopy(std::string_view path, int like, Match match) {
+    breakcheck();
+    const OpenObject* source = lookup(like);
+    struct stat st {};
+    st.st_mode = 0666; // a device's copy is an ordinary new file
+    if (!source)
+        return host::fail(eBadHandle);
+    if (source->kind == Kind::file && ::fstat(source->fd, &st) != 0)
+        return host::failerrno(errno);
+    host::Resolved r;
+    if (host::resolve(path, match == Match::dos ? host::Want::create : host::Want::exact, r) < 0)
+        return -1;
+    if (r.device != host::Device::none)
+        return enterdevice(r.device, rdwr);
+    if (r.exists && (match == Match::fresh || refusewrite(r, true) < 0))
+        return host::fail(eAccessDenied);
+    // The mode is the new file's from its first moment: a reader that opened
+    // it before a later chmod would keep what it opened.
+    mode_t mode = S_IRUSR | S_IWUSR | (st.st_mode & (S_IXUSR | 077));
+    int flags = hostflags(rdwr) | O_CREAT | (match == Match::fresh ? O_EXCL : O_TRUNC);
+    int h = enter(r, flags, rdwr, mode);
+    if (h >= 0 && !r.exists)
+        host::touched(r.parent);
+    return h;
+}
+
 int close(int handle) {
     if (!lookup(handle))
         return host::fail(eBadHandle);
-    table[handle].reset();
+    ObjectPtr o = std::move(table[handle]);
+    put(handle, nullptr);
+    // The last reference closes the host descriptor, and a host that could
+    // not store what was written says so only here.
+    if (o.use_count() == 1 && o->fd >= 0) {
+        o->sync();
+        int fd = std::exchange(o->fd, -1);
+        if (::close(fd) != 0)
+            return host::failerrno(errno);
+    }
     return 0;
 }
 
@@ -428,6 +503,7 @@ long seek(int handle, long offset, int whence) {
     off_t pos = ::lseek(o->fd, offset, how);
     if (pos < 0)
         return host::failerrno(errno);
+    o->append(whence == fromend && offset == 0);
     return static_cast<long>(pos);
 }
 
@@ -437,14 +513,21 @@ int dup(int handle) {
     int h = lowestfree();
     if (h < 0)
         return host::fail(eTooManyOpen);
-    table[h] = table[handle];
+    put(h, table[handle]);
     return h;
 }
 
 int forcedup(int handle, int target) {
     if (!lookup(handle) || target < 0 || target >= kMaxHandles)
         return host::fail(eBadHandle);
-    table[target] = table[handle];
+    put(target, table[handle]);
+    return 0;
+}
+
+int noinherit(int handle) {
+    if (!lookup(handle))
+        return host::fail(eBadHandle);
+    kept[handle] = true;
     return 0;
 }
 

@@ -32,6 +32,8 @@ struct Resolved {
 enum class Want {
     existing, // the object must exist: missing last part 2, missing directory 3
     create,   // the directory must exist; the last part is used as written when new
+    exact,    // as create, but the last part is a host name: it matches only
+              // itself, never a DOS name, an alias, another case or a device
 };
 
 // The device a device name written alone names ("CON", "nul.txt", "PRN:"),
@@ -42,6 +44,13 @@ Device devicealone(std::string_view path);
 // of each component, devices in any directory, the scratch names). -1 with
 // the DOS error code on failure.
 int resolve(std::string_view path, Want want, Resolved& out);
+
+// The two ends of a rename: from an existing object, to on the same drive
+// (17 otherwise) resolved as want says. -1 with the DOS error code.
+int renameends(std::string_view from, std::string_view to, Want want, Resolved& src, Resolved& dst);
+// The host's rename of src to dst, with the name cache told. 0, or -1 with
+// the DOS error code.
+int renamehost(const Resolved& src, const Resolved& dst);
 
 // Reads DOSDRIVES and sets the current drive and its directory from the
 // host's current directory.
@@ -57,6 +66,12 @@ std::string hostcwd();
 std::string todospath(std::string_view hostpath);
 std::string tohostpath(std::string_view dospath);
 
+// How a host program must be given a word that may name a file: the host
+// path of the existing file or directory it names (relative when the word
+// is, spelled with the host's names), or the word itself when it names none
+// or names a device.
+std::string hostspelling(std::string_view word);
+
 // Tells the name cache that a host directory changed through our own call.
 // After a resolve with Want::create of a new name there, it patches that one
 // entry instead of rescanning the directory.
@@ -69,7 +84,14 @@ void touched(std::string_view hostdir);
 // with the DOS error code. What open checks before writing.
 int hostattr(const std::string& hostpath);
 
-// ---- process.cpp: the scratch directory ------------------------------------------
+// ---- process.cpp: the scratch directory, the PATH given at start ----------------
+
+struct StartPath {
+    bool given = false;
+    std::string host; // as the host environment held it
+    std::string dos;  // the DOS list start-up made of it
+};
+const StartPath& startpath();
 
 // Whether the scratch names are the shell's own (from start-up on).
 bool scratchon();

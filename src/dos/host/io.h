@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <csignal>
 #include <cstddef>
 
 #include "dos/dos.h"
@@ -20,8 +21,15 @@ int highfd(int fd);
 
 // ---- ctrlc.cpp -------------------------------------------------------------------
 
-// Installs the SIGINT flag handler and the SIGTERM/SIGHUP/SIGPIPE clean-up.
+// Installs the SIGINT flag handler and, for every other signal that would
+// end the program, the clean-up of the terminal and the scratch directory;
+// ignores SIGXFSZ.
 void startbreak();
+// While a child runs, the terminal's quit key is the child's alone.
+void childrunning(bool running);
+// The signals the shell ignores for itself and its programs get back at
+// their default.
+const sigset_t& childdefaults();
 // Drops a pending Ctrl-C: the shell ignores the ones typed while a child runs.
 void clearbreak();
 // A Ctrl-C read as a key where DOS notices it.
@@ -29,15 +37,17 @@ void notebreak();
 
 // ---- console.cpp ------------------------------------------------------------------
 
-// Opens the controlling terminal, if there is one, and turns its suspend
-// character off.
+// Opens the controlling terminal, if there is one, and turns its suspend and
+// quit characters off.
 void startconsole();
 bool hasterminal();
 long conread(void* buf, std::size_t n);
-// Without a terminal, handle 2 goes to the shell's standard error and every
-// other handle to its standard output.
+// Handle 2 goes to the shell's standard error and every other handle to its
+// standard output, which may be the terminal.
 long conwrite(int handle, const void* buf, std::size_t n);
 // One key from the terminal in raw mode; -1 without a terminal or at its end.
+// A cursor, editing or function key comes as DOS gives an extended key: 0,
+// then its scan code at the next call.
 int conkey();
 // The descriptor a child's console handle maps to.
 int conchildfd(int handle);
@@ -45,6 +55,15 @@ int conchildfd(int handle);
 // and the shell's.
 void hostmodes();
 void shellmodes();
+
+// ---- terminal.cpp ---------------------------------------------------------------
+
+// Writes console output to the terminal, adding what it needs to show the
+// bytes as DOS's ANSI console driver did (the erase-display homes the
+// cursor). Returns the caller's count.
+long ttywrite(int fd, const void* buf, std::size_t n);
+// Whether fd is the controlling terminal.
+bool isterminal(int fd);
 
 // ---- handles.cpp -------------------------------------------------------------------
 

@@ -104,19 +104,83 @@ int drivefor(std::string_view path, std::vector<std::string>& rest) {
     return best;
 }
 
-// C: is the host's root unless the text moves it.
-void parsedrives(std::string_view mounts) {
+bool exists(const std::string& hostpath) {
+    struct stat st;
+    return lstat(hostpath.c_str(), &st) == 0;
+}
+
+bool isdirpath(const std::string& hostpath) {
+    struct stat st;
+    return stat(hostpath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// What the entry "/:X" or "/:-" asks of the host root's own drive.
+struct RootChoice {
+    bool off = false;
+    int letter = -1; // -1: the last free one
+};
+
+// The message for an entry: the entry in double quotes, then what is wrong.
+std::string entrymessage(std::string_view entry, std::string_view what) {
+    std::string message(1, '"');
+    message.append(entry).append("\" ").append(what);
+    return message;
+}
+
+// One entry of the mount text: empty, or the message naming what is wrong.
+std::string parseentry(std::string_view entry, RootChoice& root) {
+    char letter = entry.size() > 1 ? upper(entry.substr(0, 1))[0] : 0;
+    if (entry.size() == 3 && entry.substr(0, 2) == "/:") {
+        char choice = upper(entry.substr(2))[0];
+        if (choice == '-' || (choice >= 'A' && choice <= 'Z')) {
+            root.off = choice == '-';
+            root.letter = root.off ? -1 : choice - 'A';
+            return {};
+        }
+    }
+    if (entry.size() < 3 || entry[1] != ':' || letter < 'A' || letter > 'Z')
+        return entrymessage(entry, "is not a drive mapping");
+    std::string dir = cleanroot(entry.substr(2));
+    if (!isdirpath(dir))
+        return entrymessage(entry, "names no directory");
+    drives[letter - 'A'] = {true, dir, {}};
+    return {};
+}
+
+// Unless a drive shows the host root already, it gets one of its own, so
+// every host path (and the host's PATH) has a DOS name.
+void mountroot(const RootChoice& root) {
+    if (root.off)
+        return;
+    for (const Drive& d : drives)
+        if (d.mounted && d.root == "/")
+            return;
+    int letter = root.letter;
+    for (int d = kDrives - 1; letter < 0 && d >= 0; --d)
+        if (!drives[d].mounted)
+            letter = d;
+    if (letter >= 0)
+        drives[letter] = {true, "/", {}};
+}
+
+// C: is the host's root unless the text moves it. Each wrong entry is left
+// out and named in problems.
+void parsedrives(std::string_view mounts, std::vector<std::string>& problems) {
     drives = {};
     drives[kDriveC] = {true, "/", {}};
+    RootChoice root;
     std::size_t i = 0;
     while (i <= mounts.size()) {
         std::size_t j = std::min(mounts.find(';', i), mounts.size());
         std::string_view entry = mounts.substr(i, j - i);
-        char letter = entry.empty() ? 0 : upper(entry.substr(0, 1))[0];
-        if (entry.size() > 2 && entry[1] == ':' && letter >= 'A' && letter <= 'Z')
-            drives[letter - 'A'] = {true, cleanroot(entry.substr(2)), {}};
+        if (!entry.empty()) {
+            std::string problem = parseentry(entry, root);
+            if (!problem.empty())
+                problems.push_back(std::move(problem));
+        }
         i = j + 1;
     }
+    mountroot(root);
 }
 
 // The drive holding the host's current directory, at the rest of that
@@ -133,8 +197,8 @@ void choosecurrent() {
     }
 }
 
-void mount(std::string_view mounts) {
-    parsedrives(mounts);
+void mount(std::string_view mounts, std::vector<std::string>& problems) {
+    parsedrives(mounts, problems);
     choosecurrent();
     started = true;
 }
@@ -177,16 +241,6 @@ bool scratchpath(const DosPath& p) {
         if (name == s)
             return true;
     return false;
-}
-
-bool exists(const std::string& hostpath) {
-    struct stat st;
-    return lstat(hostpath.c_str(), &st) == 0;
-}
-
-bool isdirpath(const std::string& hostpath) {
-    struct stat st;
-    return stat(hostpath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // A device named without a directory part needs no walk: the current
@@ -237,7 +291,11 @@ int resolvename(const DosPath& p, Want want, Resolved& out) {
     if (walkdirs(p, p.parts.size() - 1, w) != 0)
         return fail(ePathNotFound);
     out.parent = w.host;
-    out.name = findcomponent(w.host, p.parts.back());
+    const std::string& last = p.parts.back();
+    if (want == Want::exact)
+        out.name = exists(hostjoin(w.host, last)) ? last : std::string();
+    else
+        out.name = findcomponent(w.host, last);
     out.exists = !out.name.empty();
     if (!out.exists) {
         if (want == Want::existing || p.trailing)
@@ -316,12 +374,18 @@ int canonical(std::string_view text, bool wild, DosPath& out) {
 
 void startdrives() {
     const char* mounts = std::getenv("DOSDRIVES");
-    mount(mounts ? mounts : "");
+    std::vector<std::string> problems;
+    mount(mounts ? mounts : "", problems);
+    for (const std::string& problem : problems) {
+        std::string line = "DOSDRIVES : " + problem + "\r\n";
+        (void)!::write(STDERR_FILENO, line.data(), line.size());
+    }
 }
 
 void mountdrives(std::string_view mounts) {
     forgetdirs();
-    mount(mounts);
+    std::vector<std::string> problems;
+    mount(mounts, problems);
 }
 
 bool mounted(int drive) {
@@ -414,8 +478,10 @@ Device devicealone(std::string_view path) {
 
 int resolve(std::string_view path, Want want, Resolved& out) {
     out = {};
-    // A device named alone, as every command opens CON: no path to take apart.
-    if (Device d = devicealone(path); d != Device::none) {
+    // A device named alone, as every command opens CON: no path to take
+    // apart. A host name (Want::exact) is never a device.
+    Device d = want == Want::exact ? Device::none : devicealone(path);
+    if (d != Device::none) {
         out.device = d;
         out.drive = currentdrive();
         out.name = upper(path.substr(0, 3));
@@ -427,7 +493,7 @@ int resolve(std::string_view path, Want want, Resolved& out) {
         return fail(e);
     out.drive = p.drive;
     bool written = !p.step && !p.parts.empty();
-    if (written && !p.trailing && devicename(p.parts.back()))
+    if (written && !p.trailing && want != Want::exact && devicename(p.parts.back()))
         return resolvedevice(p, path.find_first_of("/\\") == std::string_view::npos, out);
     if (scratchpath(p))
         return resolvescratch(p, out);
@@ -438,11 +504,103 @@ int resolve(std::string_view path, Want want, Resolved& out) {
 
 // ---- host paths in DOS form and back ------------------------------------------------
 
+namespace {
+
+bool hasdrive(std::string_view word) {
+    return word.size() >= 2 && word[1] == ':';
+}
+
+// A relative word that names an entry, spelled part by part with the host
+// names from the current directory on; empty where only an absolute path
+// says the same (a ".." above the drive's root, which DOS keeps there).
+std::string relativespelling(std::string_view word) {
+    const Drive& d = drives[current];
+    std::vector<std::string> names = d.cwd;
+    std::string out;
+    std::size_t i = 0;
+    while (i < word.size()) {
+        std::size_t j = i;
+        while (j < word.size() && !issep(word[j]))
+            ++j;
+        std::string_view part = word.substr(i, j - i);
+        i = j + 1;
+        if (part.empty())
+            continue;
+        std::string spelled = ".";
+        if (alldots(part) && part.size() > 1) {
+            spelled.clear();
+            for (std::size_t up = 1; up < part.size(); ++up) {
+                if (names.empty())
+                    return {};
+                names.pop_back();
+                spelled += spelled.empty() ? ".." : "/..";
+            }
+        } else if (!alldots(part)) {
+            spelled = findcomponent(joinall(d.root, names, names.size()), part);
+            if (spelled.empty())
+                return {};
+            names.push_back(spelled);
+        }
+        out += out.empty() ? spelled : "/" + spelled;
+    }
+    if (!word.empty() && issep(word.back()))
+        out += '/';
+    return out;
+}
+
+// An absolute host path with its "." and ".." taken as the host takes them:
+// ".." is the parent of the directory the part before it really is (a
+// link's target), or of that part as written when it does not exist.
+// Without dots the path stays as written, links and all.
+std::string hostdots(const std::string& abs) {
+    std::vector<std::string> names = splithost(abs);
+    if (std::none_of(names.begin(), names.end(),
+                     [](const std::string& n) { return n == "." || n == ".."; }))
+        return abs;
+    std::string path = "/";
+    for (const std::string& name : names) {
+        if (name == ".")
+            continue;
+        if (name != "..") {
+            path = hostjoin(path, name);
+            continue;
+        }
+        std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr),
+                                                         &std::free);
+        if (real)
+            path = real.get();
+        std::size_t slash = path.rfind('/');
+        path.erase(std::max<std::size_t>(slash, 1));
+    }
+    return path;
+}
+
+} // namespace
+
+std::string hostspelling(std::string_view word) {
+    int saved = lasterror();
+    Resolved r;
+    bool found = !word.empty() && resolve(word, Want::existing, r) == 0 &&
+                 r.device == Device::none && r.exists;
+    seterror(saved);
+    if (!found)
+        return std::string(word);
+    std::string spelled =
+        r.scratch || hasdrive(word) || issep(word.front()) ? std::string() : relativespelling(word);
+    if (!spelled.empty())
+        return spelled;
+    spelled = r.host;
+    if (issep(word.back()) && spelled.back() != '/')
+        spelled += '/';
+    return spelled;
+}
+
 std::string todospath(std::string_view hostpath) {
     ensure();
     std::string abs(hostpath);
     if (abs.empty() || abs.front() != '/')
         abs = hostjoin(hostcwd(), abs);
+    abs = hostdots(abs);
     std::vector<std::string> names;
     int d = drivefor(abs, names);
     if (d < 0)

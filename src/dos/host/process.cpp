@@ -10,6 +10,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "dos/host/dircache.h"
 #include "dos/host/host.h"
@@ -49,9 +50,10 @@ void makescratch() {
 
 // ---- The environment in DOS form ---------------------------------------------
 
-// A host PATH as DOS paths; a directory on no drive cannot be named in DOS
-// and is left out, a relative one means the same in both and stays.
-std::string dospath(std::string_view hostlist) {
+// A host PATH as DOS paths; a relative directory means the same in both
+// and stays. One on no drive cannot be named in DOS: it is left out and
+// kept in missing.
+std::string dospath(std::string_view hostlist, std::string& missing) {
     host::OneMoment moment; // the elements share their first directories
     std::string out;
     std::size_t start = 0;
@@ -64,20 +66,41 @@ std::string dospath(std::string_view hostlist) {
             if (!out.empty())
                 out += ';';
             out += element;
+        } else if (!dir.empty()) {
+            missing += missing.empty() ? "" : ":";
+            missing += dir;
         }
         start = end + 1;
     }
     return out;
 }
 
-std::string hostenvironment() {
+// PATH as the host gave it and as start-up turned it into DOS form.
+host::StartPath givenpath;
+
+// The host environment in DOS form. An entry without '=' names no
+// variable and an empty one would end the block: both are left out and
+// kept in rejects.
+std::string hostenvironment(std::vector<std::string>& rejects) {
     std::string block;
+    rejects.clear();
     for (char** e = environ; e && *e; ++e) {
         std::string_view entry(*e);
-        if (entry.starts_with("PATH="))
-            block += "PATH=" + dospath(entry.substr(5));
-        else
+        if (entry.find('=') == std::string_view::npos) {
+            rejects.emplace_back(entry);
+            continue;
+        }
+        if (entry.starts_with("PATH=")) {
+            std::string missing;
+            givenpath = {true, std::string(entry.substr(5)), dospath(entry.substr(5), missing)};
+            block += "PATH=" + givenpath.dos;
+            if (!missing.empty()) {
+                std::string line = "PATH : no drive shows " + missing + "\r\n";
+                (void)!::write(STDERR_FILENO, line.data(), line.size());
+            }
+        } else {
             block += entry;
+        }
         block += '\0';
     }
     block += '\0';
@@ -85,6 +108,7 @@ std::string hostenvironment() {
 }
 
 std::string envblock;
+std::vector<std::string> envrejected;
 
 // ---- Memory blocks --------------------------------------------------------------
 
@@ -116,6 +140,10 @@ void hideinherited() {
 } // namespace
 
 namespace host {
+
+const StartPath& startpath() {
+    return givenpath;
+}
 
 bool scratchon() {
     return scratch.on;
@@ -159,7 +187,7 @@ void startup() {
     host::startconsole();
     host::starthandles();
     scratch.on = true;
-    envblock = hostenvironment();
+    envblock = hostenvironment(envrejected);
     switchar = '/';
 }
 
@@ -172,6 +200,10 @@ void terminate(int code) {
 
 const std::string& environment() {
     return envblock;
+}
+
+const std::vector<std::string>& envrejects() {
+    return envrejected;
 }
 
 int getswitchar() {

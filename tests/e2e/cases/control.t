@@ -10,17 +10,7 @@ SHELL VERSION 2.9
 --- expect-file: f
 \
 
-=== commands lists the table in rows of four 16-character fields
---- stdin
-commands
---- stdout
-alias           cls             commands        echo            
-error           exit            history         mon             
-read            set             sh              switchar        
-unalias         version         
-
-=== commands with the whole table of 69 names
---- skip: until the file and directory commands are in the table (then drop the case above)
+=== commands lists the whole table of 69 names in rows of four 16-character fields
 --- stdin
 commands
 --- stdout

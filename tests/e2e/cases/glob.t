@@ -30,6 +30,14 @@ echo src/*.c src\*.c c:src/*.c
 --- stdout
 src/X.C src/X.C c:src/X.C
 
+=== a pattern with both separators keeps its directory up to the last one
+--- file: sub/in/y.c
+--- file: sub/in/deep/z.c
+--- stdin
+echo sub/in\*.c sub\in/*.c c:sub/in\deep/*.c
+--- stdout
+sub/in/Y.C sub/in/Y.C c:sub/in/deep/Z.C
+
 === a pattern on another drive keeps its drive
 --- drive: D
 --- file: D:b.txt

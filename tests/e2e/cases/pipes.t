@@ -106,3 +106,89 @@ echo one | hcat | hcat | hcat
 one
 --- stderr
 redirect : /tmp/shtmp1 exists
+
+=== a script as a pipe stage leaves the pipe to the stage after it
+--- file: frob.sh
+echo frob ran
+--- file: t.sh
+echo x | frob | read y
+echo y=[ $y ]
+--- stdin
+t -v
+--- stdout
+frob ran
+y=[ ]
+--- stderr
+echo x  > /tmp/shtmp1
+ frob  < /tmp/shtmp1 > /tmp/shtmp2
+echo frob ran
+ read y < /tmp/shtmp2
+echo y=[ ]
+
+=== sh as a pipe stage runs what the pipe gives it and leaves the next pipe to the next stage
+--- file: t.sh
+echo echo b | sh | sh
+--- stdin
+t -v
+--- stdout
+b
+--- stderr
+echo echo b  > /tmp/shtmp1
+ sh  < /tmp/shtmp1 > /tmp/shtmp2
+echo b
+ sh < /tmp/shtmp2
+
+=== sh reading a pipe keeps its lines when they use pipes of their own
+--- file: cmds
+echo a | hcat
+echo a | read v
+echo v=$v
+echo one | echo two | read w
+echo w=$w
+--- file: hcat
+#!/bin/sh
+cat "$@"
+--- mode: hcat 755
+--- stdin
+hcat cmds | sh | hcat
+echo status $status
+hcat cmds | sh; read z < /tmp/shtmp1; echo z=[ $z ]
+echo next
+--- stdout
+a
+v=a
+w=two
+status 0
+a
+v=a
+w=two
+z=[ ]
+next
+
+=== a pipe file that cannot be written whole is reported and the rest of its pipeline does not run
+--- limit: fsize=1024
+--- file: gen
+#!/bin/sh
+exec 2>/dev/null
+head -c 5000 /dev/zero | tr '\0' x
+--- mode: gen 755
+--- file: hcat
+#!/bin/sh
+cat
+--- mode: hcat 755
+--- file: five
+#!/bin/sh
+exit 5
+--- mode: five 755
+--- stdin
+five
+gen | hcat; echo status $status
+gen | hcat | hcat || echo or
+echo small | hcat
+--- stdout
+status 5
+or
+small
+--- stderr
+redirect : /tmp/shtmp1 cut short: disk full
+redirect : /tmp/shtmp1 cut short: disk full

@@ -34,7 +34,7 @@ error
 --- stdout
 return code of last command 527
 
-=== quotes are removed and their grouping is lost
+=== quotes are removed and their grouping is kept for a host program
 --- file: count
 #!/bin/sh
 echo "$#:$*"
@@ -42,9 +42,9 @@ echo "$#:$*"
 --- stdin
 count a "b c" 'd'
 --- stdout
-4:a b c d\n\
+3:a b c d\n\
 
-=== the command tail is cut at 127 characters
+=== a host program gets the whole of its arguments beyond the 127-character tail
 --- file: len
 #!/bin/sh
 echo "$#:${#1}:${#2}"
@@ -58,8 +58,8 @@ len $A $C
 len $A $A
 --- stdout
 2:100:25\n\
-2:100:25\n\
-2:100:25\n\
+2:100:26\n\
+2:100:100\n\
 
 === the child sees the shell's variables
 --- file: showenv
@@ -187,6 +187,24 @@ echo found
 frob
 --- stdout
 found\n\
+
+=== a host PATH element with .. names the directory the host means
+--- drive: D
+--- env: PATH={C}/../d/bin
+--- file: D:bin/frob
+#!/bin/sh
+echo the one PATH names
+--- file: d/bin/frob
+#!/bin/sh
+echo the one of C:
+--- mode: D:bin/frob 755
+--- mode: d/bin/frob 755
+--- stdin
+frob
+echo $PATH
+--- stdout
+the one PATH names\n\
+D:/BIN
 
 === a program's output can be redirected and piped
 --- file: frob

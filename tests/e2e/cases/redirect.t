@@ -32,6 +32,23 @@ third
 --- expect-file: g
 made
 
+=== >> keeps the lines another writer appends meanwhile
+--- file: both
+#!/bin/sh
+echo a
+echo b >> log
+echo c
+--- mode: both 755
+--- file: log
+start
+--- stdin
+both >> log
+--- expect-file-raw: log
+start
+a
+b
+c
+
 === a redirection alone creates or empties the file and runs nothing
 --- file: old
 full
@@ -299,3 +316,23 @@ version >& nul
 echo shown > con
 --- stdout
 shown
+
+=== noclobber: a device is no existing file
+--- file: old
+keep
+--- stdin
+set NOCLOBBER=1
+echo gone > nul
+version >& NUL.TXT
+echo shown > con
+echo joined >& Con:
+echo appended >> con
+echo x > old
+--- stdout
+shown
+joined
+appended
+--- stderr
+redirect : old exists
+--- expect-file-raw: old
+keep

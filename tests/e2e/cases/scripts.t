@@ -139,3 +139,27 @@ s
 --- stdout
 program\n\
 next line
+
+=== a script that calls itself stops where the handles run out, and every level keeps its lines
+--- file: git.sh
+echo in $1 > at$1
+git x$1
+echo out $1
+--- stdin
+git 1
+echo status $status
+echo done
+--- stdout
+out xxxx1
+out xxxx1
+out xxxx1
+out xxxx1
+status 0
+done
+--- stderr
+sh : can't open console: Too many open files
+sh : can't open console: Too many open files
+sh : can't open console: Too many open files
+--- expect-file: atxxx1
+in xxx1
+--- expect-nofile: atxxxx1

@@ -117,3 +117,20 @@ echo next
 next
 --- stderr
 No closing quotes on command line
+
+=== an escaped quote stays inside its quoted word through every stage
+--- file: f.t
+--- stdin
+echo "a\"b" z
+echo 'a\'b' z
+set A=1
+echo "$A\"b" z "x\"$A" 'y\'$A'
+alias e echo
+e "a\"b" *.t 'c\'d' z
+echo x'a\'b' z
+--- stdout
+a"b z
+a'b z
+1"b z x"1 y'$A
+a"b F.T c'd z
+x'a'b' z

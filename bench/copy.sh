@@ -1,0 +1,86 @@
+#!/bin/sh
+# cp of a 1 GiB file beside coreutils cp on the same file system (best of
+# RUNS each, after one warm-up), with the copy checked: same bytes, length,
+# date and time. Then mv within a drive of that file and of a 1-byte file:
+# one rename each, whatever the size.
+# Usage: bench/copy.sh SHELL-BINARY [RUNS]
+set -eu
+ours=${1:?usage: bench/copy.sh SHELL-BINARY [RUNS]}
+runs=${2:-3}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/c" "$work/tmp"
+drive="C:$work/c"
+
+head -c 1073741824 /dev/urandom >"$work/c/big"
+touch -d '2001-02-03 04:05:06' "$work/c/big"
+
+now() { date +%s%N; }
+
+# Microseconds of one run of the command line given (best of $runs).
+best() {
+    best_=
+    r=0
+    while [ $r -lt "$runs" ]; do
+        rm -f "$work/c/copy"
+        t0=$(now)
+        "$@"
+        t1=$(now)
+        us=$(((t1 - t0) / 1000))
+        if [ -z "$best_" ] || [ "$us" -lt "$best_" ]; then best_=$us; fi
+        r=$((r + 1))
+    done
+    echo "$best_"
+}
+
+oursh() {
+    echo "$1" | DOSDRIVES=$drive TMPDIR=$work/tmp setsid -w "$ours" >/dev/null 2>&1
+}
+
+ourcp() { oursh "cp big copy"; }
+hostcp() { cp "$work/c/big" "$work/c/copy"; }
+# The same method as ours, read and write through a 64512-byte buffer; cp
+# copies inside the kernel (copy_file_range) and skips one pass over the bytes.
+hostdd() { dd if="$work/c/big" of="$work/c/copy" bs=64512 status=none; }
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ms() { awk -v a="$1" 'BEGIN { printf "%.1f", a / 1000 }'; }
+
+echo "== cp of a 1 GiB file (best of $runs, same file system)"
+hostcp
+t_host=$(best hostcp)
+t_dd=$(best hostdd)
+t_ours=$(best ourcp)
+ourcp
+cmp "$work/c/big" "$work/c/copy"
+[ "$(stat -c %s "$work/c/copy")" = 1073741824 ] || { echo "copy: wrong length" >&2; exit 1; }
+# DOS keeps the time in two-second steps; the source's is even.
+[ "$(stat -c %Y "$work/c/copy")" = "$(stat -c %Y "$work/c/big")" ] ||
+    { echo "copy: wrong date and time" >&2; exit 1; }
+printf "%-14s %10s ms\n" "coreutils cp" "$(ms "$t_host")"
+printf "%-14s %10s ms\n" "dd bs=64512" "$(ms "$t_dd")"
+printf "%-14s %10s ms   shell/cp: %s   shell/dd: %s\n" "shell cp" "$(ms "$t_ours")" \
+    "$(ratio "$t_ours" "$t_host")" "$(ratio "$t_ours" "$t_dd")"
+
+# Microseconds of the shell's mv of one file within the drive (best of
+# $runs); the host moves it back between runs.
+mvtime() {
+    best_=
+    r=0
+    while [ $r -lt "$runs" ]; do
+        t0=$(now)
+        oursh "mv $1 moved"
+        t1=$(now)
+        [ -f "$work/c/moved" ] && [ ! -e "$work/c/$1" ] || { echo "mv $1: not moved" >&2; exit 1; }
+        mv "$work/c/moved" "$work/c/$1"
+        us=$(((t1 - t0) / 1000))
+        if [ -z "$best_" ] || [ "$us" -lt "$best_" ]; then best_=$us; fi
+        r=$((r + 1))
+    done
+    echo "$best_"
+}
+
+echo "== mv within a drive (one rename): 1 GiB and 1 byte"
+echo x >"$work/c/small"
+printf "%-14s %10s ms\n" "mv 1 GiB" "$(ms "$(mvtime big)")"
+printf "%-14s %10s ms\n" "mv 1 byte" "$(ms "$(mvtime small)")"

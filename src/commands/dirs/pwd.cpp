@@ -1,0 +1,25 @@
+// pwd: the current drive's directory in the shell's own form: '/' between
+// the names, small letters, no drive.
+#include <string>
+
+#include "core/builtins.h"
+#include "core/util.h"
+#include "dos/dos.h"
+#include "runtime/runtime.h"
+
+namespace shell::cmd {
+
+int pwd(int, char**) {
+    std::string dir;
+    if (dos::getcwd(0, dir) != 0) {
+        rt::perror("pwd");
+        return -1;
+    }
+    for (char& c : dir)
+        if (c == '\\')
+            c = '/';
+    writes(1, "/" + strlower(dir) + "\r\n");
+    return 0;
+}
+
+} // namespace shell::cmd

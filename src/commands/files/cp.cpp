@@ -1,0 +1,58 @@
+// cp and copy: one file to a file, one file into a directory, or several
+// files into a directory, each through copyfile.
+#include <string>
+#include <string_view>
+
+#include "commands/files/copymove.h"
+#include "commands/files/path.h"
+#include "core/builtins.h"
+#include "core/util.h"
+#include "runtime/runtime.h"
+
+namespace shell::cmd {
+
+namespace {
+
+bool drivealone(std::string_view path) {
+    return path.size() == 2 && path[1] == ':';
+}
+
+// "copying" before each file; on failure the system error report follows
+// copyfile's own message.
+int copyone(const Dest& dest, std::string_view src, std::string_view name) {
+    rt::eprintf("copying %.*s to %s\n", static_cast<int>(src.size()), src.data(),
+                dest.shown.c_str());
+    if (copyfile(dest, src, name) != 0) {
+        rt::perror(name);
+        return -1;
+    }
+    return 0;
+}
+
+// The destination of the one source: onto a drive or into a directory
+// under the source's own name, onto an existing file, or a new file.
+Dest onedest(const std::string& target, std::string_view src) {
+    if (drivealone(target) || (!isfile(target) && isdir(target)))
+        return intodir(target, src);
+    return named(target);
+}
+
+} // namespace
+
+int cp(int argc, char** argv) {
+    std::string_view name = argv[0];
+    if (argc < 3) {
+        writes(2, "cp : usage cp file1 [file2 . . fileN] target\r\n");
+        return -1;
+    }
+    std::string target = argv[argc - 1];
+    if (!target.empty() && (target.back() == '/' || target.back() == '\\'))
+        target.pop_back();
+    if (argc == 3)
+        return copyone(onedest(target, argv[1]), argv[1], name);
+    return eachinto(argc, argv, target, "cp", [&](const Dest& dest, std::string_view src) {
+        return copyone(dest, src, name);
+    });
+}
+
+} // namespace shell::cmd

@@ -1,0 +1,287 @@
+// more: text files, or standard input, one screen at a time on an 80-column,
+// 25-row ANSI console; a plain copy, tabs expanded and long lines broken
+// where the screen breaks them, when standard output is not a device.
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <string_view>
+
+#include "core/builtins.h"
+#include "core/interruptible.h"
+#include "dos/dos.h"
+#include "runtime/runtime.h"
+
+namespace shell::cmd {
+
+namespace {
+
+constexpr int kDefaultTabs = 8;
+constexpr std::size_t kPiece = 159;   // characters read at a time
+constexpr std::size_t kNameMax = 29;  // of a name on the status line
+constexpr int kFullPage = 24;         // rows 1 to 23 hold text
+constexpr long long kLastColumn = 79; // a row breaks when it gets here
+constexpr long long kWidth = 80;
+constexpr std::size_t kCopyHeld = 64 * 1024; // output held back in copy mode
+
+constexpr int kCtrlC = 0x03;
+constexpr int kEscape = 0x1B;
+
+constexpr std::string_view kClear = "\x1b[1;33;44m\x1b[2J";  // yellow on blue, cleared
+constexpr std::string_view kStatusRow = "\x1b[25;1H\x1b[7m"; // row 25, reverse video
+constexpr std::string_view kPlain = "\x1b[0m";
+
+// The width a tab reaches to; it lasts from run to run.
+int tabwidth = kDefaultTabs;
+
+bool isdevice(int handle) {
+    int info = dos::devinfo(handle);
+    return info >= 0 && (info & dos::diDevice);
+}
+
+// The share of the file read so far, 0 to 100, in 64 bits.
+int percentshown(long long position, long long size) {
+    if (size <= 0)
+        return 100;
+    auto share = static_cast<__int128>(position) * 100 / size;
+    return static_cast<int>(std::clamp<__int128>(share, 0, 100));
+}
+
+long long filesize(rt::Stream* in) {
+    long here = rt::ftell(in);
+    if (rt::fseek(in, 0, dos::fromend) < 0)
+        rt::eprintf("more - error on fseek\n");
+    long size = rt::ftell(in);
+    rt::fseek(in, here, dos::fromstart);
+    return size;
+}
+
+// What the status lines show of a file.
+struct Shown {
+    std::string name;
+    long long size = 0;
+};
+
+class Pager {
+  public:
+    // screen: output is a device and is paged; brief: the prompts are
+    // "-more-" and "-done-" rather than the file's name, size and share.
+    Pager(bool screen, bool brief) : screen_(screen), brief_(brief) {}
+    // What was shown before an interrupt stays shown (Ctrl-C is ignored by
+    // then, so the write cannot throw).
+    ~Pager() { flush(); }
+    Pager(const Pager&) = delete;
+    Pager& operator=(const Pager&) = delete;
+
+    enum Result { shown, quit };
+
+    Result show(rt::Stream* in, const Shown& file) {
+        int rows = 1;
+        continuing_ = false;
+        std::string piece;
+        while (!failed_ && rt::fgets(piece, kPiece, in)) {
+            bool fresh = !continuing_;
+            if (screen_ && rows == 1) {
+                put(kClear);
+                fresh = true; // the cursor is back in the top left corner
+            }
+            rows += showline(piece, fresh);
+            if (!screen_ || rows < kFullPage)
+                continue;
+            put(kStatusRow);
+            if (brief_)
+                put("-more-");
+            else
+                put(rt::format("%s - %10lld bytes - %d%% displayed - <ESC> = skip to next file"
+                               "\x1b[0;1;33;44m",
+                               file.name.c_str(), file.size,
+                               percentshown(rt::ftell(in), file.size)));
+            int key = waitkey();
+            if (key == kCtrlC)
+                return quit;
+            if (key == kEscape) {
+                put(kPlain);
+                return shown;
+            }
+            rows = 1;
+        }
+        if (screen_ && rows != 1) {
+            put(kStatusRow);
+            if (brief_)
+                put("-done-\x1b[0m");
+            else
+                put(rt::format("%s - %10lld characters - %d%% displayed\x1b[0m", file.name.c_str(),
+                               file.size, percentshown(rt::ftell(in), file.size)));
+            waitkey();
+        }
+        return shown;
+    }
+
+    // The CR LF that ends the run, and everything held; false when standard
+    // output failed, now or before.
+    bool finish() {
+        held_ += "\r\n";
+        return flush();
+    }
+
+    bool failed() const { return failed_; }
+
+  private:
+    bool flush() {
+        if (!held_.empty() && !failed_) {
+            long put = dos::write(1, held_.data(), held_.size());
+            failed_ = put != static_cast<long>(held_.size());
+        }
+        held_.clear();
+        return !failed_;
+    }
+
+    // Writes one piece of a line and gives the screen rows it started. A
+    // piece that continues a line goes on from the column where the one
+    // before it ended.
+    int showline(std::string_view text, bool fresh) {
+        int rows = fresh ? 1 : 0;
+        long long column = fresh ? 0 : column_;
+        for (char c : text) {
+            if (c == '\t') {
+                long long stop = column + tabwidth - column % tabwidth;
+                held_.append(static_cast<std::size_t>(stop - column + 1), ' ');
+                column = stop + 1;
+            } else if (c == '\n') {
+                held_ += "\r\n";
+                ++column;
+            } else {
+                held_ += c;
+                ++column;
+            }
+            if (column == kLastColumn) {
+                held_ += "\r\n";
+                column = 1;
+                ++rows;
+            } else if (column > kLastColumn) {
+                column -= kWidth; // the console wraps by itself
+                ++rows;
+            }
+        }
+        column_ = column;
+        continuing_ = text.empty() || text.back() != '\n';
+        if (screen_ || held_.size() >= kCopyHeld)
+            flush();
+        return rows;
+    }
+
+    void put(std::string_view text) {
+        held_ += text;
+        flush();
+    }
+
+    int waitkey() {
+        if (!flush())
+            return kCtrlC; // nothing more can be shown
+        return dos::keyin(false);
+    }
+
+    bool screen_, brief_;
+    std::string held_;
+    bool failed_ = false;
+    bool continuing_ = false; // the last piece ended inside its line
+    long long column_ = 0;
+};
+
+// The option -N: the tab width for this run. False, with the message, for a
+// width of 0 or one that does not fit.
+bool taboption(const char* word) {
+    long long width = 0;
+    for (const char* p = word + 1; *p >= '0' && *p <= '9'; ++p) {
+        width = width * 10 + (*p - '0');
+        if (width > INT_MAX)
+            break;
+    }
+    if (width == 0 || width > INT_MAX) {
+        rt::eprintf("more : bad tab width %s\n", word);
+        return false;
+    }
+    tabwidth = static_cast<int>(width);
+    return true;
+}
+
+int cantwrite() {
+    rt::eprintf("more : can't write stdout\n");
+    return -1;
+}
+
+// Standard input through a duplicate, with the console as handle 0 so that
+// the keys come from it.
+int morestdin(Pager& pager) {
+    int copy = dos::dup(0);
+    if (copy < 0)
+        return -1;
+    rt::StreamPtr in = rt::fdopen(copy, "r");
+    if (!in) {
+        dos::close(copy);
+        return -1;
+    }
+    dos::close(0);
+    int con = dos::open("CON", dos::rdonly);
+    if (con != 0) {
+        if (con > 0)
+            dos::close(con);
+        rt::eprintf("problems reopening standard input!!!\n");
+    } else {
+        pager.show(in.get(), Shown{});
+    }
+    return 0;
+}
+
+// Puts the tab width back after a run that showed files, however it ends.
+struct TabsBack {
+    bool files = false;
+    TabsBack() = default;
+    TabsBack(const TabsBack&) = delete;
+    TabsBack& operator=(const TabsBack&) = delete;
+    ~TabsBack() {
+        if (files)
+            tabwidth = kDefaultTabs;
+    }
+};
+
+int morefiles(int argc, char** argv) {
+    bool screen = isdevice(1);
+    bool redirected = !isdevice(0);
+    int first = 1;
+    if (argc > 1 && argv[1][0] == '-' && argv[1][1] >= '0' && argv[1][1] <= '9') {
+        if (!taboption(argv[1]))
+            return -1;
+        first = 2;
+    }
+    TabsBack tabs;
+    if (first >= argc) {
+        // Without a file there is no name or size to show.
+        Pager pager(screen, true);
+        if (morestdin(pager) < 0)
+            return -1;
+        return pager.finish() ? 0 : cantwrite();
+    }
+    tabs.files = true;
+    Pager pager(screen, redirected);
+    for (int i = first; i < argc && !pager.failed(); ++i) {
+        rt::StreamPtr in = rt::fopen(argv[i], "r");
+        if (!in) {
+            rt::eprintf("more - can't open %s\n", argv[i]);
+            continue;
+        }
+        Shown file{std::string(argv[i]).substr(0, kNameMax), 0};
+        if (!redirected)
+            file.size = filesize(in.get());
+        if (pager.show(in.get(), file) == Pager::quit)
+            break;
+    }
+    return pager.finish() ? 0 : cantwrite();
+}
+
+} // namespace
+
+int more(int argc, char** argv) {
+    return interruptible("Interrupted\r\n", [&] { return morefiles(argc, argv); });
+}
+
+} // namespace shell::cmd

@@ -1,0 +1,52 @@
+// y: standard input to standard output, then the named files after it, as
+// cat writes them.
+#include <string>
+
+#include "core/builtins.h"
+#include "core/interruptible.h"
+#include "runtime/runtime.h"
+
+namespace shell::cmd {
+
+namespace {
+
+int ycopy(int argc, char** argv) {
+    rt::StreamPtr in = rt::fdopen(0, "r");
+    if (!in) {
+        rt::eprintf("can't open stdin\n");
+        return -1;
+    }
+    rt::StreamPtr out = rt::fdopen(1, "w");
+    if (!out) {
+        rt::eprintf("can't open stdout\n");
+        return -1;
+    }
+    std::string text;
+    bool written = true;
+    while (written) {
+        text.clear();
+        if (rt::fread(text, rt::kStreamBuffer, in.get()) == 0)
+            break;
+        written = rt::fputs(text, out.get()) == 0;
+    }
+    // All of standard input reaches handle 1 before the first named file.
+    if (!written || rt::fflush(out.get()) < 0) {
+        rt::eprintf("y : can't write stdout\n");
+        return -1;
+    }
+    if (argc < 2)
+        return rt::fclose(out) < 0 ? -1 : 0;
+    // cat opens and closes handle 1 for itself; this stream holds nothing
+    // more, so its close has nothing left to report.
+    int status = cmd::cat(argc, argv);
+    rt::fclose(out);
+    return status;
+}
+
+} // namespace
+
+int y(int argc, char** argv) {
+    return interruptible("Interrupted\r\n", [&] { return ycopy(argc, argv); });
+}
+
+} // namespace shell::cmd

@@ -1,0 +1,423 @@
+=== 50 lines: three pages, the status lines with name, size and share, a key for each
+--- file: fifty
+line 1
+line 2
+line 3
+line 4
+line 5
+line 6
+line 7
+line 8
+line 9
+line 10
+line 11
+line 12
+line 13
+line 14
+line 15
+line 16
+line 17
+line 18
+line 19
+line 20
+line 21
+line 22
+line 23
+line 24
+line 25
+line 26
+line 27
+line 28
+line 29
+line 30
+line 31
+line 32
+line 33
+line 34
+line 35
+line 36
+line 37
+line 38
+line 39
+line 40
+line 41
+line 42
+line 43
+line 44
+line 45
+line 46
+line 47
+line 48
+line 49
+line 50
+--- steps
+< 0% 
+> more fifty
+< \e[1;33;44m\e[2J\e[Hline 1\r\r\n
+< line 23\r\r\n\e[25;1H\e[7mfifty -        391 bytes - 44% displayed - <ESC> = skip to next file\e[0;1;33;44m
+<! line 24
+>raw x
+< \e[1;33;44m\e[2J\e[Hline 24\r\r\n
+< line 46\r\r\n\e[25;1H\e[7mfifty -        391 bytes - 91% displayed - <ESC> = skip to next file\e[0;1;33;44m
+>raw x
+< \e[1;33;44m\e[2J\e[Hline 47\r\r\nline 48\r\r\nline 49\r\r\nline 50\r\r\n\e[25;1H\e[7mfifty -        391 characters - 100% displayed\e[0m
+<! 1% 
+>raw x
+< \r\r\n1% 
+> echo $status
+< \n0\r
+
+=== exactly 23 lines end on a full page: no final status line after the key
+--- file: tw
+row 1
+row 2
+row 3
+row 4
+row 5
+row 6
+row 7
+row 8
+row 9
+row 10
+row 11
+row 12
+row 13
+row 14
+row 15
+row 16
+row 17
+row 18
+row 19
+row 20
+row 21
+row 22
+row 23
+--- steps
+< 0% 
+> more tw
+< row 23\r\r\n\e[25;1H\e[7mtw -        152 bytes - 100% displayed - <ESC> = skip to next file\e[0;1;33;44m
+<! 1% 
+>raw x
+<! characters
+< 1% 
+
+=== an empty file shows nothing and waits for no key
+--- file: empty
+--- steps
+< 0% 
+> more empty
+< \r\r\n1% 
+
+=== Escape skips to the next file; Ctrl-C at a prompt is a key that ends more with status 0
+--- file: fifty
+line 1
+line 2
+line 3
+line 4
+line 5
+line 6
+line 7
+line 8
+line 9
+line 10
+line 11
+line 12
+line 13
+line 14
+line 15
+line 16
+line 17
+line 18
+line 19
+line 20
+line 21
+line 22
+line 23
+line 24
+line 25
+line 26
+line 27
+line 28
+line 29
+line 30
+line 31
+line 32
+line 33
+line 34
+line 35
+line 36
+line 37
+line 38
+line 39
+line 40
+line 41
+line 42
+line 43
+line 44
+line 45
+line 46
+line 47
+line 48
+line 49
+line 50
+--- file: tw
+row 1
+row 2
+row 3
+row 4
+row 5
+row 6
+row 7
+row 8
+row 9
+row 10
+row 11
+row 12
+row 13
+row 14
+row 15
+row 16
+row 17
+row 18
+row 19
+row 20
+row 21
+row 22
+row 23
+--- steps
+< 0% 
+> more fifty tw
+< 44% displayed
+>raw \e
+< \e[0m\e[1;33;44m\e[2J\e[Hrow 1\r\r\n
+< row 23\r\r\n\e[25;1H\e[7mtw - 
+>raw \x03
+< \r\r\n1% 
+> echo $status
+< \n0\r
+< 2% 
+> more fifty tw
+< 44% displayed
+>raw \x03
+<! row 1
+<! Interrupted
+< 3% 
+
+=== an extended key counts twice: it shows the next page and answers the one after
+--- file: fifty
+line 1
+line 2
+line 3
+line 4
+line 5
+line 6
+line 7
+line 8
+line 9
+line 10
+line 11
+line 12
+line 13
+line 14
+line 15
+line 16
+line 17
+line 18
+line 19
+line 20
+line 21
+line 22
+line 23
+line 24
+line 25
+line 26
+line 27
+line 28
+line 29
+line 30
+line 31
+line 32
+line 33
+line 34
+line 35
+line 36
+line 37
+line 38
+line 39
+line 40
+line 41
+line 42
+line 43
+line 44
+line 45
+line 46
+line 47
+line 48
+line 49
+line 50
+--- steps
+< 0% 
+> more fifty
+< 44% displayed
+>raw \e[B
+< line 46\r\r\n
+< line 50\r\r\n\e[25;1H\e[7mfifty -        391 characters - 100% displayed\e[0m
+<! 1% 
+>raw \eOP
+< 1% 
+
+=== text through a pipe is paged with -more- and -done-, the keys from the console
+--- file: fifty
+line 1
+line 2
+line 3
+line 4
+line 5
+line 6
+line 7
+line 8
+line 9
+line 10
+line 11
+line 12
+line 13
+line 14
+line 15
+line 16
+line 17
+line 18
+line 19
+line 20
+line 21
+line 22
+line 23
+line 24
+line 25
+line 26
+line 27
+line 28
+line 29
+line 30
+line 31
+line 32
+line 33
+line 34
+line 35
+line 36
+line 37
+line 38
+line 39
+line 40
+line 41
+line 42
+line 43
+line 44
+line 45
+line 46
+line 47
+line 48
+line 49
+line 50
+--- steps
+< 0% 
+> cat fifty | more
+< line 23\r\r\n\e[25;1H\e[7m-more-
+>raw x
+< line 46\r\r\n\e[25;1H\e[7m-more-
+>raw x
+< line 50\r\r\n\e[25;1H\e[7m-done-\e[0m
+>raw x
+< \r\r\n1% 
+
+=== sizes past 2 GB and shares past 21 MB are shown true
+--- file: huge
+text 1
+text 2
+text 3
+text 4
+text 5
+text 6
+text 7
+text 8
+text 9
+text 10
+text 11
+text 12
+text 13
+text 14
+text 15
+text 16
+text 17
+text 18
+text 19
+text 20
+text 21
+text 22
+text 23
+text 24
+text 25
+text 26
+text 27
+text 28
+text 29
+text 30
+--- size: huge 3000000000
+--- file: mid
+text 1
+text 2
+text 3
+text 4
+text 5
+text 6
+text 7
+text 8
+text 9
+text 10
+text 11
+text 12
+text 13
+text 14
+text 15
+text 16
+text 17
+text 18
+text 19
+text 20
+text 21
+text 22
+text 23
+text 24
+text 25
+text 26
+text 27
+text 28
+text 29
+text 30
+--- size: mid 25000000
+--- steps
+< 0% 
+> more huge
+< text 23\r\r\n\e[25;1H\e[7mhuge - 3000000000 bytes - 0% displayed
+>raw \e
+< 1% 
+> more mid
+< text 23\r\r\n\e[25;1H\e[7mmid -   25000000 bytes - 0% displayed
+>raw x
+< text 30\r\r\n\e[25;1H\e[7mmid -   25000000 characters - 100% displayed\e[0m
+>raw x
+< 2% 
+
+=== Ctrl-C while more copies from the console ends it with Interrupted and status -1
+< 0% 
+> more > out
+> typed line
+sleep 0.3
+>raw \x03
+< Interrupted\r
+< 1% 
+> echo $status
+< \n-1\r
+< 2% 
+> cat out
+< \ntyped line\r
+< 3% 
