@@ -69,6 +69,11 @@ void signalstack() {
     sigaltstack(&ss, nullptr);
 }
 
+// A signal ignored when the shell started (a background job) stays ignored,
+// so the programs it runs inherit that too; any other gets the handler.
+// One call for each: the old action comes back with the new one, and an
+// ignored one is put back while startbreak blocks every signal, so none
+// reaches the handler meanwhile (a pending one goes when it is ignored).
 void install(int sig, void (*handler)(int)) {
     struct sigaction sa {};
     sa.sa_handler = handler;
@@ -76,12 +81,13 @@ void install(int sig, void (*handler)(int)) {
     sa.sa_flags = SA_ONSTACK; // no SA_RESTART: a blocked read must come back
     struct sigaction old {};
     sigaction(sig, &sa, &old);
-    if (old.sa_handler != handler) // a second start finds its own handler
+    if (old.sa_handler == SIG_IGN)
+        sigaction(sig, &old, nullptr);
+    else if (old.sa_handler != handler) // a second start finds its own handler
         previous[sig] = old;
 }
 
-// A signal ignored when the shell started (a background job) stays ignored,
-// so the programs it runs inherit that too.
+// Whether the signal is ignored now (before startbreak changes it).
 bool ignoredatstart(int sig) {
     struct sigaction old {};
     sigaction(sig, nullptr, &old);
@@ -100,16 +106,15 @@ void startbreak() {
     pending = 0;
     sigemptyset(&ignoredbyshell);
     signalstack();
-    if (!ignoredatstart(SIGINT))
-        install(SIGINT, onintr);
-    for (int sig : kFatal) {
-        if (!ignoredatstart(sig))
-            install(sig, onfatal);
-    }
-    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
-        if (!ignoredatstart(sig))
-            install(sig, onfatal);
-    }
+    sigset_t all, before;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &before);
+    install(SIGINT, onintr);
+    for (int sig : kFatal)
+        install(sig, onfatal);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+        install(sig, onfatal);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     // Past a file-size limit a write then comes back short, which DOS
     // reports as a full disk, instead of the host ending the shell.
     // What the host gave is read once: a second start finds it ignored.
