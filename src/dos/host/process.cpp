@@ -34,6 +34,7 @@ void makescratch() {
     if (!scratch.dir.empty() && scratch.owner == ::getpid())
         return;
     scratch.dir.clear();
+    host::guardfatal(); // a fatal signal must find the directory to remove
     const char* tmp = std::getenv("TMPDIR");
     for (std::string base : {std::string(tmp && *tmp ? tmp : "/tmp"), std::string("/tmp")}) {
         std::string templ = base + "/shell-XXXXXX";
