@@ -443,10 +443,18 @@ int walkdirs(const DosPath& p, std::size_t n, Walk& out) {
     out.host = driveroot(p.drive);
     out.names.clear();
     for (std::size_t i = 0; i < n; ++i) {
+        // A directory by the name as written is what findcomponent would
+        // find: one look at the host instead of two.
+        std::string next = hostjoin(out.host, p.parts[i]);
+        if (isdirpath(next)) {
+            out.host = std::move(next);
+            out.names.push_back(p.parts[i]);
+            continue;
+        }
         std::string name = findcomponent(out.host, p.parts[i]);
         if (name.empty())
             return ePathNotFound;
-        std::string next = hostjoin(out.host, name);
+        next = hostjoin(out.host, name);
         if (!isdirpath(next))
             return ePathNotFound;
         out.host = std::move(next);
