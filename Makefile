@@ -71,8 +71,10 @@ build-bench/build.ninja:
 	@scripts/deps.sh --bench
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DSHELL_BENCH=ON
 
+# Only what the benchmarks run: at -O3 GCC 12 warns falsely (-Wrestrict) on
+# string copies in the unit tests, which the test builds compile at -O2.
 bench: build-bench/build.ninja
-	cmake --build build-bench -j $(JOBS)
+	cmake --build build-bench -j $(JOBS) --target shell dirsearch
 	bench/run.sh build-bench
 
 format:

@@ -2,15 +2,17 @@
 # Our shell beside dash and bash, in one run: start-up plus exit, a script
 # of 10,000 builtin commands (echo and setting a variable), and a script of
 # 10,000 lines as users write them (variables, an alias, a redirection to a
-# file, a ;-separated pair). Then instructions per line under callgrind,
-# which do not depend on the machine's load.
-# Usage: bench/shells.sh SHELL-BINARY [RUNS]
+# file, a ;-separated pair). Then the peak resident memory of each, and
+# instructions per line under callgrind, which do not depend on the
+# machine's load.
+# Usage: bench/shells.sh SHELL-BINARY [RUNS]; STARTS sets how many starts
+# are timed (200).
 # Every shell runs without a controlling terminal (setsid), so our shell's
 # console output goes to its standard output, which goes to /dev/null.
 set -eu
 ours=${1:?usage: bench/shells.sh SHELL-BINARY [RUNS]}
 runs=${2:-5}
-starts=200
+starts=${STARTS:-200}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -102,17 +104,39 @@ for peer in dash bash; do
         $peer "$(ratio "$s_ours" "$s")" "$(ratio "$l_ours" "$l")" "$(ratio "$m_ours" "$m")"
 done
 
+# Peak resident memory in KB of one run of: shell < script. time runs
+# inside setsid, so that what setsid itself held before it started the
+# shell is not counted.
+peakrss() {
+    setsid -w /usr/bin/time -f %M -o "$work/rss" "$1" <"$2" >/dev/null 2>&1
+    cat "$work/rss"
+}
+
+# A row per shell: what $1 gives for start-up plus exit, and what $2 gives
+# for each script; the last two headings are $3 and $4.
+table() {
+    printf "%-8s %12s %16s %16s\n" "" "start+exit" "$3" "$4"
+    printf "%-8s %12s %16s %16s\n" shell "$($1 "$ours" "$work/exit.sh")" \
+        "$($2 "$ours" "$work/ours.sh")" "$($2 "$ours" "$work/ours-mixed.sh")"
+    for peer in $peers; do
+        p=$(command -v $peer)
+        printf "%-8s %12s %16s %16s\n" $peer "$($1 "$p" "$work/exit.sh")" \
+            "$($2 "$p" "$work/posix.sh")" "$($2 "$p" "$(mixed $peer)")"
+    done
+}
+
+echo
+if [ -x /usr/bin/time ]; then
+    echo "== peak resident memory (KB): start-up plus exit, and each script"
+    table peakrss peakrss "10k builtins" "10k mixed"
+else
+    echo "/usr/bin/time: not installed (scripts/deps.sh --bench), no peak memory"
+fi
+
 if ! command -v valgrind >/dev/null; then
     echo "valgrind: not installed, no instruction counts"
     exit 0
 fi
 echo
 echo "== instructions (callgrind): start-up plus exit, and per line of each script"
-printf "%-8s %12s %16s %16s\n" "" "start+exit" "per builtin" "per mixed"
-printf "%-8s %12s %16s %16s\n" shell "$(instructions "$ours" "$work/exit.sh")" \
-    "$(perline "$ours" "$work/ours.sh")" "$(perline "$ours" "$work/ours-mixed.sh")"
-for peer in $peers; do
-    p=$(command -v $peer)
-    printf "%-8s %12s %16s %16s\n" $peer "$(instructions "$p" "$work/exit.sh")" \
-        "$(perline "$p" "$work/posix.sh")" "$(perline "$p" "$(mixed $peer)")"
-done
+table instructions perline "per builtin" "per mixed"

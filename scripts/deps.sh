@@ -8,7 +8,7 @@ want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev util-l
 # the manual page, the Debian package and its checks
 want="$want man-db groff-base gzip dpkg-dev fakeroot lintian"
 peers="samba smbclient"
-[ "${1:-}" = "--bench" ] && want="$want dash bash coreutils strace valgrind"
+[ "${1:-}" = "--bench" ] && want="$want dash bash coreutils strace valgrind time"
 absent() {
   local out=""
   for pkg in "$@"; do

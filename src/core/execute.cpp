@@ -163,16 +163,27 @@ void run(std::string& cmd, const std::string& script) {
     runprogram(*text, cmd);
 }
 
+// The order of word in lower case against a lower-case name, as
+// std::string_view::compare gives it, without a lowered copy.
+int comparelower(std::string_view word, std::string_view name) {
+    std::size_t n = std::min(word.size(), name.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        char c =
+            word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
+        if (c != name[i])
+            return static_cast<unsigned char>(c) < static_cast<unsigned char>(name[i]) ? -1 : 1;
+    }
+    return word.size() < name.size() ? -1 : word.size() > name.size() ? 1 : 0;
+}
+
 } // namespace
 
 std::optional<std::size_t> findbuiltin(std::string_view word) {
-    std::string name(word);
-    strlower(name);
     std::span<const BuiltinEntry> table = builtins();
     auto low = 0L, high = static_cast<long>(table.size()) - 1;
     while (low <= high) {
         long middle = (low + high) / 2;
-        int order = std::string_view(name).compare(table[middle].name);
+        int order = comparelower(word, table[middle].name);
         if (order < 0)
             high = middle - 1;
         else if (order > 0)

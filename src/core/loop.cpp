@@ -4,6 +4,7 @@
 // input or by exit, puts the enclosing loop's state back in force.
 #include "core/loop.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <string>
@@ -208,28 +209,41 @@ int readch(int handle) {
     }
 }
 
+// A line is read in pieces of this many bytes at most.
+constexpr std::size_t kReadPiece = 256;
+
+// Backslashes at the end of line from start on.
+std::size_t trailingbackslashes(const std::string& line, std::size_t start) {
+    std::size_t k = 0;
+    while (line.size() - k > start && line[line.size() - k - 1] == '\\')
+        ++k;
+    return k;
+}
+
+// A backslash takes the byte after it as it stands, carriage returns left
+// out: an odd run of them before the line end joins the next line.
 bool readln(int handle, std::string& line) {
     line.clear();
+    std::size_t start = 0; // where the physical line being read begins
     for (;;) {
-        int c = readch(handle);
-        if (c < 0)
+        std::size_t old = line.size();
+        line.resize(old + kReadPiece);
+        long got = dos::readto(handle, line.data() + old, kReadPiece, '\n');
+        line.resize(old + static_cast<std::size_t>(std::max(got, 0L)));
+        if (got <= 0)
             return false;
-        if (c == '\n')
+        if (line.find('\r', old) != std::string::npos)
+            line.erase(std::remove(line.begin() + static_cast<long>(old), line.end(), '\r'),
+                       line.end());
+        if (line.empty() || line.back() != '\n')
+            continue;
+        line.pop_back();
+        if (trailingbackslashes(line, start) % 2 == 0)
             return true;
-        if (c != '\\') {
-            line.push_back(static_cast<char>(c));
-            continue;
-        }
-        int next = readch(handle);
-        if (next < 0)
-            return false;
-        if (next == '\n') {
-            if (interactiveflag)
-                writes(2, "> ");
-            continue;
-        }
-        line.push_back('\\');
-        line.push_back(static_cast<char>(next));
+        line.pop_back();
+        if (interactiveflag)
+            writes(2, "> ");
+        start = line.size();
     }
 }
 

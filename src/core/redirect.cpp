@@ -176,11 +176,29 @@ void reportmissing(const Operator& o) {
         rt::eprintf("redirect : missing name after %s\n", std::string(o.spelled).c_str());
 }
 
+// Text that is already its words joined by single blanks, none of them a
+// redirection: the command proper is the text as it stands.
+bool nothingtodo(std::string_view cmd) {
+    if (cmd.empty() || cmd.front() == ' ' || cmd.back() == ' ')
+        return false;
+    char before = 0;
+    for (char c : cmd) {
+        bool blank = c == ' ';
+        if ((blank && before == ' ') || c == '<' || c == '>' || c == '\'' || c == '"' ||
+            (!blank && iswhite(static_cast<unsigned char>(c))))
+            return false;
+        before = c;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> redirect(std::string_view cmd) {
     redirin = -1;
     redirout = -1;
+    if (nothingtodo(cmd))
+        return std::string(cmd);
     bool noclobber = noclobberset();
     bool join = false;
     std::optional<std::string> kept;

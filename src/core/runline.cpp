@@ -144,6 +144,13 @@ std::optional<std::string> expand(const std::string& line) {
 // compacted in place as backslashes go (w trails r), so a line of any
 // length costs one pass.
 void split(std::string& text) {
+    auto cuts = [](char c) {
+        return c == '\\' || c == '"' || c == '\'' || c == ';' || c == '&' || c == '|';
+    };
+    if (std::none_of(text.begin(), text.end(), cuts)) {
+        run(pipein(std::move(text))); // one segment, nothing to take out
+        return;
+    }
     const std::size_t n = text.size();
     std::size_t w = 0, s = 0; // write position; start of the segment
     auto keep = [&](std::size_t r) { text[w++] = text[r]; };
@@ -202,7 +209,10 @@ void split(std::string& text) {
             keep(r);
         }
     }
-    run(pipein(text.substr(s, w - s)));
+    // The last segment is what is left of the text itself.
+    text.resize(w);
+    text.erase(0, s);
+    run(pipein(std::move(text)));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ bool isconsole(int handle) {
 
 namespace {
 
-bool isquote(char c) {
+constexpr bool isquote(char c) {
     return c == '\'' || c == '"';
 }
 
@@ -87,7 +87,48 @@ Word WordScanner::next() {
     return w;
 }
 
+namespace {
+
+// Up to the first quote the words are the runs between white space: the
+// text is them joined by single blanks while it has no other white space.
+// Nothing is known past a quote.
+enum class Blanks { joined, not_joined, quoted };
+
+// What each byte is to blanksupto: most are nothing, which costs one test.
+enum CharClass : unsigned char { cOrdinary, cBlank, cWhite, cQuote };
+constexpr std::array<unsigned char, 256> kCharClass = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = c == ' '                        ? cBlank
+               : iswhite(c)                    ? cWhite
+               : isquote(static_cast<char>(c)) ? cQuote
+                                               : cOrdinary;
+    return t;
+}();
+
+Blanks blanksupto(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        switch (kCharClass[static_cast<unsigned char>(s[i])]) {
+        case cOrdinary:
+            break;
+        case cBlank:
+            if (i == 0 || s[i - 1] == ' ' || i + 1 == s.size())
+                return Blanks::not_joined;
+            break;
+        case cWhite:
+            return Blanks::not_joined;
+        default:
+            return Blanks::quoted;
+        }
+    }
+    return s.empty() ? Blanks::not_joined : Blanks::joined;
+}
+
+} // namespace
+
 bool plainline(std::string_view s) {
+    if (Blanks b = blanksupto(s); b != Blanks::quoted)
+        return b == Blanks::joined;
     for (std::size_t i = 0;;) {
         if (i >= s.size() || iswhite(static_cast<unsigned char>(s[i])))
             return false; // no word where one must begin

@@ -12,7 +12,7 @@ namespace shell {
 constexpr std::size_t kLineMax = 127;
 
 // White space for all word splitting: blank, tab, LF, VT, FF, CR.
-inline bool iswhite(int c) {
+constexpr bool iswhite(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 

@@ -103,6 +103,12 @@ int devinfo(int handle);
 // without a terminal.
 int keyin(bool echo);
 
+// 3Fh as a program reading a line a byte at a time issues it, in one call:
+// up to n bytes, ending after the first byte equal to stop. The position
+// is just past the last byte given; a pipe or the console is read one byte
+// at a time, so nothing past it is taken from them either.
+long readto(int handle, void* buf, std::size_t n, char stop);
+
 // ---- Files and directories -------------------------------------------------
 
 int remove(std::string_view path);                      // 41h

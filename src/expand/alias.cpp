@@ -37,6 +37,16 @@ std::optional<std::string_view> aliasof(std::string_view word) {
 }
 
 std::optional<std::string> aliasexpand(std::string_view line) {
+    if (plainline(line)) {
+        // The words stand joined: only the first one can change.
+        std::string_view first = nthword(line, 0).text;
+        auto value = aliasof(first);
+        if (!value)
+            return std::string(line);
+        std::string result(*value);
+        result.append(line.substr(first.size()));
+        return result;
+    }
     std::optional<std::string> result;
     bool whole = forwords(line, [&](std::string_view word, bool first) {
         std::optional<std::string_view> value;

@@ -64,7 +64,17 @@ struct Named {
     std::uint16_t slot;
     bool repeated;
 };
-std::unordered_map<std::string_view, Named> names;
+// Names are short: FNV-1a over their bytes costs less than the library's
+// hash, which every command pays (status, aliases, the variables).
+struct NameHash {
+    std::size_t operator()(std::string_view name) const {
+        std::uint64_t h = 0xcbf29ce484222325u;
+        for (char c : name)
+            h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+        return static_cast<std::size_t>(h);
+    }
+};
+std::unordered_map<std::string_view, Named, NameHash> names;
 bool malformed = false;
 
 std::string_view entryof(const Slot& slot) {

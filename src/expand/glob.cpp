@@ -83,6 +83,12 @@ const char* nextname() {
 }
 
 std::optional<std::string> globexpand(std::string_view line) {
+    // Two searches of the whole line: find_first_of would search the set
+    // once for every character of it.
+    bool nopattern =
+        line.find('*') == std::string_view::npos && line.find('?') == std::string_view::npos;
+    if (nopattern && plainline(line))
+        return std::string(line); // no pattern, and the words stand joined
     std::optional<std::string> result;
     bool whole = forwords(line, [&](std::string_view word, bool) {
         if (ispattern(word))

@@ -172,6 +172,8 @@ std::optional<std::string> histexpand(std::string_view line) {
 }
 
 std::optional<std::string> histexpand(std::string_view line, const HistoryRing& ring) {
+    if (line.find('!') == std::string_view::npos && plainline(line))
+        return std::string(line); // no reference, and the words stand joined
     std::optional<std::string> result;
     bool whole = forwords(line, [&](std::string_view word, bool) {
         if (word.front() != '!') {

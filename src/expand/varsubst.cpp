@@ -61,8 +61,11 @@ std::string substitute(std::string_view word) {
             out += quoted ? unescape(next) : next;
             at += 2;
         } else {
-            out += c;
-            ++at;
+            // Up to the next reference or escape the word stands as written.
+            std::size_t next =
+                std::min({word.find('$', at + 1), word.find('\\', at + 1), word.size()});
+            out.append(word.substr(at, next - at));
+            at = next;
         }
     }
     return out;
@@ -84,7 +87,10 @@ std::string_view varname(std::string_view text) {
 std::optional<std::string> varsubst(std::string_view line) {
     std::optional<std::string> result;
     bool whole = forwords(line, [&](std::string_view word, bool first) {
-        addword(result, substitute(word), !first);
+        if (word.find('$') == std::string_view::npos && word.find('\\') == std::string_view::npos)
+            addword(result, word, !first); // nothing in it to substitute
+        else
+            addword(result, substitute(word), !first);
         return true;
     });
     return whole ? result : std::nullopt;

@@ -23,6 +23,7 @@ struct Case {
 const Case cases[] = {
     {"ll", "ls -l"},
     {"ll src", "ls -l src"},
+    {"ll 'a  b' c", "ls -l 'a  b' c"},
     {"  ll \t src  ", "ls -l src"},
     {"'ll'", "'ll'"},
     {"\"ll\" x", "\"ll\" x"},

@@ -36,8 +36,13 @@ TEST(BuiltinTable, IsSortedByteWiseAndLowerCase) {
 
 TEST(BuiltinTable, EveryEntryFindsItself) {
     auto table = shell::builtins();
-    for (std::size_t i = 0; i < table.size(); ++i)
+    for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(shell::findbuiltin(table[i].name), i) << table[i].name;
+        std::string upper(table[i].name);
+        for (char& c : upper)
+            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        EXPECT_EQ(shell::findbuiltin(upper), i) << upper;
+    }
 }
 
 TEST(Findbuiltin, MatchesWholeNamesInAnyCase) {

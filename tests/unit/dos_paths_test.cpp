@@ -12,6 +12,7 @@
 
 #include "dos/host/dircache.h"
 #include "dos/host/drives.h"
+#include "dos/host/names.h"
 #include "dos_fstest.h"
 
 namespace {
@@ -153,13 +154,15 @@ TEST_F(Paths, DevicesInAnyDirectory) {
     struct {
         const char* path;
         Device device;
-    } cases[] = {{"NUL", Device::nul},        {"nul.txt", Device::nul},  {"con", Device::con},
-                 {"CON:", Device::con},       {"aux", Device::nul},      {"Prn.Out", Device::nul},
-                 {"\\sub\\NUL", Device::nul}, {"..\\con.c", Device::con}};
+    } cases[] = {{"NUL", Device::nul},        {"nul.txt", Device::nul},   {"con", Device::con},
+                 {"CON:", Device::con},       {"aux", Device::nul},       {"Prn.Out", Device::nul},
+                 {"\\sub\\NUL", Device::nul}, {"..\\con.c", Device::con}, {"con.", Device::con},
+                 {"NuL.a.b", Device::nul},    {"aux:", Device::nul}};
     for (const auto& c : cases)
         EXPECT_EQ(resolved(c.path).device, c.device) << c.path;
     EXPECT_EQ(failure("nosuch\\nul"), dos::ePathNotFound); // the directory must exist
-    EXPECT_EQ(resolved("nulx", Want::create).device, Device::none) << "not a device";
+    for (const char* name : {"nulx", "co", "conx.txt", "nul-"})
+        EXPECT_EQ(resolved(name, Want::create).device, Device::none) << name << " is not a device";
 }
 
 TEST_F(Paths, ScratchNamesOnEveryDrive) {
@@ -276,6 +279,42 @@ TEST_F(Paths, HostPathsWithDotsAreResolvedBeforeTheirDrive) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(dos::host::todospath(c.hostpath), c.dos) << c.hostpath;
+}
+
+// Whether a host path or a search asks first, a directory's names are the
+// ones a full listing gives: the first spelling in byte order keeps the 8.3
+// name, the others take aliases.
+TEST_F(Paths, NamesThatDifferInCaseOnly) {
+    using fstest::findall;
+    using Names = std::vector<std::string>;
+    for (std::string d : {"one", "two"}) {
+        folder("sub/" + d);
+        for (const char* name : {"abc", "ABC", "Abc", "plain"})
+            folder("sub/" + d + "/" + name);
+        std::string dos = "A:\\SUB\\" + dos::host::upper(d) + "\\";
+        if (d == "two") {
+            EXPECT_EQ(findall(dos + "ABC", 0x10), Names{"ABC"});
+        }
+        EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/abc")), dos + "ABC~2");
+        EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/ABC")), dos + "ABC");
+        EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/plain")), dos + "PLAIN");
+        EXPECT_EQ(findall(dos + "ABC", 0x10), Names{"ABC"});
+        EXPECT_EQ(findall(dos + "ABC~1", 0x10), Names{"ABC~1"});
+        EXPECT_EQ(dos::host::tohostpath(dos + "ABC~1"), host("sub/" + d + "/Abc"));
+    }
+}
+
+// Within one moment a directory is checked once: a change made meanwhile
+// is seen by the first lookup after it.
+TEST_F(Paths, OneMomentChecksEachDirectoryOnce) {
+    folder("sub/m");
+    {
+        dos::host::OneMoment moment;
+        EXPECT_EQ(dos::host::todospath(host("sub/m")), "A:\\SUB\\M");
+        folder("sub/Long Directory");
+        EXPECT_EQ(dos::host::todospath(host("sub/Long Directory")), "A:\\SUB\\Long Directory");
+    }
+    EXPECT_EQ(dos::host::todospath(host("sub/Long Directory")), "A:\\SUB\\LONGDI~1");
 }
 
 TEST_F(Paths, AliasesStayWhenTheDirectoryChanges) {

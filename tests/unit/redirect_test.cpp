@@ -73,6 +73,13 @@ TEST_F(Redirect, FailuresBeforeAnyHandleChanges) {
         {"echo < 'a b", std::nullopt, "No closing quotes on command line\r\n"},
         {"  echo   a  'b  c'd  a>b", "echo a 'b  c' d a>b", ""},
         {"", std::nullopt, ""},
+        // without redirections the words still come back joined by one blank
+        {"echo a b", "echo a b", ""},
+        {"echo  a", "echo a", ""},
+        {"echo\ta\r", "echo a", ""},
+        {" echo a ", "echo a", ""},
+        {"echo x'y z'", "echo x'y z'", ""},
+        {"echo 'y  z'", "echo 'y  z'", ""},
     };
     for (const Case& c : cases) {
         std::optional<std::string> result;

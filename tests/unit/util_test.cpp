@@ -249,7 +249,7 @@ TEST_F(Output, SavestdGivesAClosedHandleTheConsoleAndClosesItAgain) {
 }
 
 struct ReadCase {
-    const char* input;
+    std::string input;
     std::vector<std::string> lines; // then end of input
 };
 
@@ -265,6 +265,12 @@ TEST_F(Output, ReadlnJoinsDropsAndStopsLikeTheLoop) {
         {"one\ntwo", {"one"}},   // an unfinished last line is not a line
         {"one\ntwo\\", {"one"}}, // nor a backslash at the very end
         {"\xff\x80\n", {"\xff\x80"}},
+        {"a\\\n\\\nb\n", {"ab"}},       // each joined line starts afresh
+        {"a\\\\\\\nb\n", {"a\\\\b"}},   // an odd run joins
+        {"\\\r\\\nc\n", {"\\\\", "c"}}, // a pair split by a carriage return
+        // lines longer than one read, across the read-ahead's blocks
+        {std::string(5000, 'y') + "\\\n" + std::string(300, 'z') + "\nw\n",
+         {std::string(5000, 'y') + std::string(300, 'z'), "w"}},
     };
     for (const ReadCase& c : cases) {
         testutil::writefile(drive.dir() / "in.txt", c.input);
@@ -274,7 +280,7 @@ TEST_F(Output, ReadlnJoinsDropsAndStopsLikeTheLoop) {
         while (shell::readln(h, line))
             got.push_back(line);
         dos::close(h);
-        EXPECT_EQ(got, c.lines) << c.input;
+        EXPECT_EQ(got, c.lines) << c.input.substr(0, 40);
     }
 }
 

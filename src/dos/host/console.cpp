@@ -204,6 +204,7 @@ void startconsole() {
     if (tty < 0)
         return;
     con.tty = highfd(tty);
+    guardfatal(); // the terminal's modes must come back however the shell ends
     // A closed standard output has nothing to follow: the terminal shows it.
     con.outtty = con.out < 0 || isterminal(con.out);
     con.errtty = con.err < 0 || isterminal(con.err);

@@ -39,6 +39,10 @@ struct sigaction previous[NSIG];
 
 volatile std::sig_atomic_t childruns = 0;
 
+// Whether the clean-up handlers are in since the last start: only once
+// there is something to clean up (see guardfatal).
+bool guarded = false;
+
 // A fatal signal ends the shell without a chance to run terminate(): clean
 // up what would outlive it, then let the signal take its first course, so
 // the sender sees the shell die of it.
@@ -69,6 +73,11 @@ void signalstack() {
     sigaltstack(&ss, nullptr);
 }
 
+// A signal ignored when the shell started (a background job) stays ignored,
+// so the programs it runs inherit that too; any other gets the handler.
+// One call for each: the old action comes back with the new one, and an
+// ignored one is put back while guardfatal blocks every signal, so none
+// reaches the handler meanwhile (a pending one goes when it is ignored).
 void install(int sig, void (*handler)(int)) {
     struct sigaction sa {};
     sa.sa_handler = handler;
@@ -76,12 +85,13 @@ void install(int sig, void (*handler)(int)) {
     sa.sa_flags = SA_ONSTACK; // no SA_RESTART: a blocked read must come back
     struct sigaction old {};
     sigaction(sig, &sa, &old);
-    if (old.sa_handler != handler) // a second start finds its own handler
+    if (old.sa_handler == SIG_IGN)
+        sigaction(sig, &old, nullptr);
+    else if (old.sa_handler != handler) // a second start finds its own handler
         previous[sig] = old;
 }
 
-// A signal ignored when the shell started (a background job) stays ignored,
-// so the programs it runs inherit that too.
+// Whether the signal is ignored now (before startbreak changes it).
 bool ignoredatstart(int sig) {
     struct sigaction old {};
     sigaction(sig, nullptr, &old);
@@ -99,17 +109,9 @@ namespace host {
 void startbreak() {
     pending = 0;
     sigemptyset(&ignoredbyshell);
-    signalstack();
+    guarded = false;
     if (!ignoredatstart(SIGINT))
         install(SIGINT, onintr);
-    for (int sig : kFatal) {
-        if (!ignoredatstart(sig))
-            install(sig, onfatal);
-    }
-    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
-        if (!ignoredatstart(sig))
-            install(sig, onfatal);
-    }
     // Past a file-size limit a write then comes back short, which DOS
     // reports as a full disk, instead of the host ending the shell.
     // What the host gave is read once: a second start finds it ignored.
@@ -124,7 +126,24 @@ const sigset_t& childdefaults() {
     return ignoredbyshell;
 }
 
+void guardfatal() {
+    if (guarded)
+        return;
+    guarded = true;
+    signalstack();
+    sigset_t all, before;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &before);
+    for (int sig : kFatal)
+        install(sig, onfatal);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+        install(sig, onfatal);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 void childrunning(bool running) {
+    if (running)
+        guardfatal(); // the quit key must find the shell guarded
     childruns = running;
 }
 

@@ -6,7 +6,9 @@
 #include "dos/host/dircache.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -25,6 +27,8 @@ namespace {
 
 // Directories held at once; the least recently used one goes first.
 constexpr std::size_t kMaxDirs = 1024;
+// Bytes of directory entries asked of the host at once.
+constexpr std::size_t kDirBuffer = 32 * 1024;
 // Changes announced and not yet made; older ones are forgotten.
 constexpr std::size_t kMaxExpected = 16;
 
@@ -53,6 +57,8 @@ struct Fold {
 struct Listing {
     Stamp stamp;
     bool stale = false;
+    bool assigned = false;     // DOS names given out; until then only the host names are read
+    std::uint64_t checked = 0; // the moment its stamp was last found current in
     std::uint64_t used = 0;
     std::vector<DirEntry> entries; // removed ones left with empty names
     std::size_t removed = 0;
@@ -72,21 +78,42 @@ std::unordered_map<std::string, std::unique_ptr<Listing>> dirs;
 std::vector<Expected> expected;
 std::uint64_t tick = 0;
 
-struct DirCloser {
-    void operator()(DIR* d) const { closedir(d); }
+// The OneMoment in force (0: none), and how many are open.
+std::uint64_t moment = 0, moments = 0;
+unsigned momentdepth = 0;
+
+struct FdCloser {
+    int fd;
+    ~FdCloser() {
+        if (fd >= 0)
+            ::close(fd);
+    }
 };
 
-bool readnames(const std::string& hostdir, std::vector<DirEntry>& out) {
-    std::unique_ptr<DIR, DirCloser> d(opendir(hostdir.c_str()));
-    if (!d)
-        return false;
-    errno = 0;
-    while (dirent* e = readdir(d.get())) {
-        std::string_view name = e->d_name;
-        if (name != "." && name != "..")
-            out.push_back({std::string(name), {}});
+// The names of an open directory, read straight from the descriptor: the
+// stamp of a first listing comes from the same descriptor, one call fewer
+// than a stat and an opendir.
+bool readnames(int fd, std::vector<DirEntry>& out) {
+    // Left uninitialised: the host fills what it returns.
+    static const std::unique_ptr<char[]> buffer(new char[kDirBuffer]);
+    for (;;) {
+        long got = ::getdents64(fd, buffer.get(), kDirBuffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        for (long at = 0; at < got;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer.get() + at);
+            std::string_view name = e->d_name;
+            if (name != "." && name != "..")
+                out.push_back({std::string(name), {}});
+            at += e->d_reclen;
+        }
     }
-    return errno == 0;
+}
+
+int opendirectory(const std::string& hostdir) {
+    return ::open(hostdir.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
 }
 
 bool claim(Listing& l, std::size_t i, const std::string& dos) {
@@ -117,6 +144,7 @@ void index(Listing& l, std::size_t i) {
 // Gives every entry its DOS name: first those it had before, then the
 // valid 8.3 names, then aliases, each pass in byte order of host names.
 void assign(Listing& l, const Listing* old) {
+    l.assigned = true;
     std::vector<std::size_t> order(l.entries.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(),
@@ -162,6 +190,13 @@ void drop(Listing& l, const std::string& name) {
     ++l.removed;
 }
 
+// The listing with every DOS name given, as when it was read.
+Listing* ready(Listing& l) {
+    if (!l.assigned)
+        assign(l, nullptr);
+    return &l;
+}
+
 void evictoldest() {
     auto oldest = std::min_element(dirs.begin(), dirs.end(), [](const auto& a, const auto& b) {
         return a.second->used < b.second->used;
@@ -169,13 +204,15 @@ void evictoldest() {
     dirs.erase(oldest);
 }
 
-Listing* scan(const std::string& hostdir, const struct stat& st, const Listing* old) {
+Listing* scan(const std::string& hostdir, int fd, const struct stat& st, Listing* old) {
     auto l = std::make_unique<Listing>();
     l->stamp = Stamp(st);
     l->used = ++tick;
-    if (!readnames(hostdir, l->entries))
+    if (!readnames(fd, l->entries))
         return nullptr;
-    assign(*l, old && old->stamp.dev == st.st_dev && old->stamp.ino == st.st_ino ? old : nullptr);
+    // A first listing is only read: the names are given when asked for.
+    if (old && old->stamp.dev == st.st_dev && old->stamp.ino == st.st_ino)
+        assign(*l, ready(*old));
     auto it = dirs.find(hostdir);
     if (it != dirs.end()) {
         it->second = std::move(l);
@@ -188,21 +225,39 @@ Listing* scan(const std::string& hostdir, const struct stat& st, const Listing* 
 
 // The cached listing of hostdir, rescanned when the directory changed.
 Listing* fresh(const std::string& hostdir) {
-    struct stat st;
-    if (stat(hostdir.c_str(), &st) != 0)
-        return nullptr;
-    if (!S_ISDIR(st.st_mode)) {
-        errno = ENOTDIR;
-        return nullptr;
-    }
     auto it = dirs.find(hostdir);
     Listing* old = it == dirs.end() ? nullptr : it->second.get();
-    bool compact = old && old->removed > old->entries.size() / 2;
-    if (old && !old->stale && !compact && old->stamp == Stamp(st)) {
+    if (old && moment && old->checked == moment && !old->stale) {
         old->used = ++tick;
         return old;
     }
-    return scan(hostdir, st, old);
+    struct stat st;
+    FdCloser dir{-1};
+    if (!old) {
+        dir.fd = opendirectory(hostdir);
+        if (dir.fd < 0 || ::fstat(dir.fd, &st) != 0)
+            return nullptr;
+    } else {
+        if (stat(hostdir.c_str(), &st) != 0)
+            return nullptr;
+        if (!S_ISDIR(st.st_mode)) {
+            errno = ENOTDIR;
+            return nullptr;
+        }
+        bool compact = old->removed > old->entries.size() / 2;
+        if (!old->stale && !compact && old->stamp == Stamp(st)) {
+            old->used = ++tick;
+            old->checked = moment;
+            return old;
+        }
+        dir.fd = opendirectory(hostdir);
+        if (dir.fd < 0)
+            return nullptr;
+    }
+    Listing* l = scan(hostdir, dir.fd, st, old);
+    if (l)
+        l->checked = moment;
+    return l;
 }
 
 std::string hostat(const Listing& l, const Index& index, const std::string& key) {
@@ -215,6 +270,31 @@ std::string foldedat(const Listing& l, const std::string& key) {
     return it == l.byfold.end() ? std::string() : l.entries[it->second.first].host;
 }
 
+// Whether two names of one length are the same in upper case.
+bool sameupper(std::string_view a, std::string_view b) {
+    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (up(a[i]) != up(b[i]))
+            return false;
+    return true;
+}
+
+// Whether a valid 8.3 host name has its own name as DOS name without the
+// whole directory being given names: it does when it is there and no name
+// before it in byte order is the same in upper case.
+bool ownsdosform(const Listing& l, std::string_view hostname) {
+    bool found = false;
+    for (const DirEntry& e : l.entries) {
+        if (e.host.size() != hostname.size())
+            continue;
+        if (e.host == hostname)
+            found = true;
+        else if (e.host < hostname && sameupper(e.host, hostname))
+            return false;
+    }
+    return found;
+}
+
 bool present(const std::string& dir, const std::string& name) {
     struct stat st;
     return lstat(hostjoin(dir, name).c_str(), &st) == 0;
@@ -224,13 +304,14 @@ bool present(const std::string& dir, const std::string& name) {
 
 const std::vector<DirEntry>* listing(const std::string& hostdir) {
     Listing* l = fresh(hostdir);
-    return l ? &l->entries : nullptr;
+    return l ? &ready(*l)->entries : nullptr;
 }
 
 std::string lookupname(const std::string& hostdir, std::string_view written) {
     Listing* l = fresh(hostdir);
     if (!l || written.empty())
         return {};
+    ready(*l);
     std::string found = hostat(*l, l->bydos, upper(written));
     if (found.empty())
         found = foldedat(*l, lower(written));
@@ -239,10 +320,36 @@ std::string lookupname(const std::string& hostdir, std::string_view written) {
     return found;
 }
 
+bool entrynamed(const std::string& hostdir, const std::string& dosname, const DirEntry*& found) {
+    found = nullptr;
+    Listing* l = fresh(hostdir);
+    if (!l)
+        return false;
+    if (!l->assigned && dosname.find('~') == std::string::npos) {
+        // No alias can be the name: the first host name that is it in upper
+        // case in byte order has it.
+        for (const DirEntry& e : l->entries)
+            if (e.host.size() == dosname.size() && sameupper(e.host, dosname) &&
+                (!found || e.host < found->host))
+                found = &e;
+        return true;
+    }
+    ready(*l);
+    auto it = l->bydos.find(dosname);
+    found = it == l->bydos.end() ? nullptr : &l->entries[it->second];
+    return true;
+}
+
 std::string dosnameof(const std::string& hostdir, std::string_view hostname) {
     Listing* l = fresh(hostdir);
     if (!l)
         return {};
+    if (!l->assigned) {
+        std::string dos = dosform(hostname);
+        if (!dos.empty() && ownsdosform(*l, hostname))
+            return dos;
+        ready(*l);
+    }
     auto it = l->byhost.find(std::string(hostname));
     return it == l->byhost.end() ? std::string() : l->entries[it->second].dos;
 }
@@ -255,6 +362,16 @@ void expect(const std::string& hostdir, std::string_view name) {
     if (expected.size() >= kMaxExpected)
         expected.erase(expected.begin());
     expected.push_back({hostdir, std::string(name), l->stamp});
+}
+
+OneMoment::OneMoment() {
+    if (momentdepth++ == 0)
+        moment = ++moments;
+}
+
+OneMoment::~OneMoment() {
+    if (--momentdepth == 0)
+        moment = 0;
 }
 
 void forgetdirs() {
@@ -281,6 +398,7 @@ void touched(std::string_view hostdir) {
         l.stale = true;
         return;
     }
+    ready(l);
     for (const Expected& e : mine) {
         if (present(dir, e.name))
             add(l, e.name);

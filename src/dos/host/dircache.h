@@ -22,6 +22,11 @@ const std::vector<DirEntry>* listing(const std::string& hostdir);
 // without regard to case, then by its 8.3 cut; empty when none matches.
 std::string lookupname(const std::string& hostdir, std::string_view written);
 
+// The entry a valid 8.3 name in upper case names, or null when none has
+// it; false when the directory cannot be read, with errno set. The pointer
+// lasts until the next call into the cache.
+bool entrynamed(const std::string& hostdir, const std::string& dosname, const DirEntry*& found);
+
 // The DOS name of a host entry; empty when the directory does not hold it.
 std::string dosnameof(const std::string& hostdir, std::string_view hostname);
 
@@ -29,6 +34,18 @@ std::string dosnameof(const std::string& hostdir, std::string_view hostname);
 // delete, rename); the touched() that follows patches that entry alone when
 // nothing else changed the directory meanwhile.
 void expect(const std::string& hostdir, std::string_view name);
+
+// While one lives, a directory found unchanged once is taken as unchanged:
+// a run of lookups that makes no change of its own (the PATH put in DOS
+// form at start-up) sees every directory as at one moment, with one check
+// of each instead of one per lookup.
+class OneMoment {
+  public:
+    OneMoment();
+    ~OneMoment();
+    OneMoment(const OneMoment&) = delete;
+    OneMoment& operator=(const OneMoment&) = delete;
+};
 
 // Drops every cached directory (aliases start afresh); for remounting.
 void forgetdirs();

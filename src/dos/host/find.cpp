@@ -175,12 +175,26 @@ int self(const DosPath& p, unsigned attr) {
     return start(up.host, {{dos.empty() ? cut83(name) : dos, name}}, attr);
 }
 
+// A pattern without wildcards that is a DOS name matches that name alone.
+std::string exactname(const std::string& part) {
+    return part.find_first_of("*?") == std::string::npos ? dosform(part) : std::string();
+}
+
 // Entries whose DOS names match the pattern's fields.
-int matches(const Walk& w, const Fields& pattern, std::vector<Candidate>& items) {
+int matches(const Walk& w, const std::string& part, const Fields& pattern,
+            std::vector<Candidate>& items) {
     if (!w.names.empty()) {
         for (std::string_view dot : {".", ".."})
             if (fieldsmatch(pattern, entryfields(dot)))
                 items.push_back({std::string(dot), std::string(dot), true});
+    }
+    if (std::string exact = exactname(part); !exact.empty()) {
+        const DirEntry* e = nullptr;
+        if (!entrynamed(w.host, exact, e))
+            return failerrno(errno);
+        if (e)
+            items.push_back({exact, e->host});
+        return 0;
     }
     const std::vector<DirEntry>* entries = listing(w.host);
     if (!entries)
@@ -225,7 +239,7 @@ int search(const DosPath& p, unsigned attr) {
     Fields pattern;
     int bad = patternfields(part, pattern);
     std::vector<Candidate> items;
-    if (!bad && matches(w, pattern, items) != 0)
+    if (!bad && matches(w, part, pattern, items) != 0)
         return -1;
     if (items.empty())
         byhostname(w, part, items);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
@@ -36,6 +37,7 @@ struct OpenObject {
     bool appending = false;  // the layer made the host append its writes
     std::vector<char> ahead; // bytes read past the DOS position
     std::size_t used = 0;    // how many of them DOS has taken
+    unsigned refs = 0;       // handles and saved references naming it
 
     OpenObject(Kind k, int f, int a, int d) : kind(k), fd(f), access(a), drive(d) {
         seekable = fd >= 0 && ::lseek(fd, 0, SEEK_CUR) >= 0;
@@ -69,7 +71,43 @@ struct OpenObject {
     }
 };
 
-using ObjectPtr = std::shared_ptr<OpenObject>;
+// A reference to an open object, which goes with its last reference. The
+// layer runs on one thread: the count needs no atomic operations, and a
+// handle copied and dropped around every command costs a few instructions.
+class ObjectPtr {
+  public:
+    ObjectPtr() = default;
+    ObjectPtr(std::nullptr_t) {}
+    template <class... Args>
+    static ObjectPtr make(Args&&... args) {
+        ObjectPtr p;
+        p.o_ = new OpenObject(std::forward<Args>(args)...);
+        p.o_->refs = 1;
+        return p;
+    }
+    ObjectPtr(const ObjectPtr& p) : o_(p.o_) {
+        if (o_)
+            ++o_->refs;
+    }
+    ObjectPtr(ObjectPtr&& p) noexcept : o_(std::exchange(p.o_, nullptr)) {}
+    ObjectPtr& operator=(ObjectPtr p) noexcept {
+        std::swap(o_, p.o_);
+        return *this;
+    }
+    ~ObjectPtr() {
+        if (o_ && --o_->refs == 0)
+            delete o_;
+    }
+    void reset() { *this = ObjectPtr(); }
+    OpenObject* get() const { return o_; }
+    OpenObject* operator->() const { return o_; }
+    // How many references name the object, as std::shared_ptr counts them.
+    unsigned use_count() const { return o_ ? o_->refs : 0; }
+    explicit operator bool() const { return o_ != nullptr; }
+
+  private:
+    OpenObject* o_ = nullptr;
+};
 
 std::array<ObjectPtr, kMaxHandles> table;
 // Handles the program keeps for itself: the programs it starts do not get them.
@@ -96,9 +134,15 @@ int lowestfree() {
     return -1;
 }
 
+// A device object holds nothing that changes, so each kind and access is
+// made once and shared by every open of it (every command opens CON).
 ObjectPtr device(host::Device d, int access) {
     Kind k = d == host::Device::con ? Kind::con : Kind::nul;
-    return std::make_shared<OpenObject>(k, -1, access, 0);
+    static std::array<ObjectPtr, 6> made;
+    ObjectPtr& o = made[(k == Kind::con ? 3 : 0) + static_cast<std::size_t>(access)];
+    if (!o)
+        o = ObjectPtr::make(k, -1, access, 0);
+    return o;
 }
 
 int hostflags(int access) {
@@ -142,7 +186,7 @@ int enter(const host::Resolved& r, int flags, int access, mode_t mode = 0666) {
     if (refusefifo(fd, access) < 0)
         return -1;
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK); // reads and writes wait as usual
-    put(h, std::make_shared<OpenObject>(Kind::file, fd, access, r.drive));
+    put(h, ObjectPtr::make(Kind::file, fd, access, r.drive));
     return h;
 }
 
@@ -157,7 +201,7 @@ int enterdevice(host::Device d, int access) {
 ObjectPtr inherited(int fd) {
     int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0)
-        return nullptr;
+        return {};
     int access = (flags & O_ACCMODE) == O_WRONLY ? wronly
                  : (flags & O_ACCMODE) == O_RDWR ? rdwr
                                                  : rdonly;
@@ -165,8 +209,8 @@ ObjectPtr inherited(int fd) {
         return device(host::Device::con, access);
     int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, host::kFirstHostFd);
     if (copy < 0)
-        return nullptr;
-    return std::make_shared<OpenObject>(Kind::file, copy, access, getdrive());
+        return {};
+    return ObjectPtr::make(Kind::file, copy, access, getdrive());
 }
 
 // Serves a read from the bytes read ahead, refilling them for small reads.
@@ -209,6 +253,17 @@ long fileread(OpenObject& o, void* buf, std::size_t n) {
         return 1;
     }
     return bufferedread(o, static_cast<char*>(buf), n);
+}
+
+// Takes read-ahead bytes up to and including the first stop byte.
+long takeahead(OpenObject& o, char* buf, std::size_t n, char stop) {
+    const char* from = o.ahead.data() + o.used;
+    std::size_t take = std::min(n, o.ahead.size() - o.used);
+    if (const void* hit = std::memchr(from, stop, take))
+        take = static_cast<std::size_t>(static_cast<const char*>(hit) - from) + 1;
+    std::copy_n(from, take, buf);
+    o.used += take;
+    return static_cast<long>(take);
 }
 
 long filewrite(OpenObject& o, const void* buf, std::size_t n) {
@@ -306,6 +361,8 @@ int open(std::string_view path, int access) {
     breakcheck();
     if (access != rdonly && access != wronly && access != rdwr)
         return host::fail(eBadAccess);
+    if (host::Device d = host::devicealone(path); d != host::Device::none)
+        return enterdevice(d, access);
     host::Resolved r;
     if (host::resolve(path, host::Want::existing, r) < 0)
         return -1;
@@ -392,6 +449,29 @@ long read(int handle, void* buf, std::size_t n) {
         break;
     }
     return fileread(*o, buf, n);
+}
+
+long readto(int handle, void* buf, std::size_t n, char stop) {
+    OpenObject* o = lookup(handle);
+    char* out = static_cast<char*>(buf);
+    if (!o || o->kind != Kind::file || !o->seekable || o->access == wronly || n == 0) {
+        std::size_t done = 0;
+        while (done < n) {
+            long got = read(handle, out + done, 1);
+            if (got <= 0)
+                return done > 0 ? static_cast<long>(done) : got;
+            if (out[done++] == stop)
+                break;
+        }
+        return static_cast<long>(done);
+    }
+    breakcheck();
+    if (o->used < o->ahead.size())
+        return takeahead(*o, out, n, stop);
+    long got = fileread(*o, out, 1); // fills the read-ahead
+    if (got != 1 || *out == stop || n == 1)
+        return got;
+    return 1 + takeahead(*o, out + 1, n - 1, stop);
 }
 
 long write(int handle, const void* buf, std::size_t n) {

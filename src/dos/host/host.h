@@ -36,6 +36,10 @@ enum class Want {
               // itself, never a DOS name, an alias, another case or a device
 };
 
+// The device a device name written alone names ("CON", "nul.txt", "PRN:"),
+// Device::none for any other path: what resolve finds for it.
+Device devicealone(std::string_view path);
+
 // Resolves a DOS path (drive, '/' or '\', ".", "..", the three lookup forms
 // of each component, devices in any directory, the scratch names). -1 with
 // the DOS error code on failure.

@@ -21,10 +21,14 @@ int highfd(int fd);
 
 // ---- ctrlc.cpp -------------------------------------------------------------------
 
-// Installs the SIGINT flag handler and, for every other signal that would
-// end the program, the clean-up of the terminal and the scratch directory;
-// ignores SIGXFSZ.
+// Installs the SIGINT flag handler; ignores SIGXFSZ.
 void startbreak();
+// For every other signal that would end the program, the clean-up of the
+// terminal and the scratch directory, put in once there is something to
+// clean up or to guard: a terminal, the scratch directory, a child. Until
+// then such a signal ends the program as it would have anyway. About 50
+// calls to the host, which a script without pipes does not pay at start.
+void guardfatal();
 // While a child runs, the terminal's quit key is the child's alone.
 void childrunning(bool running);
 // The signals the shell ignores for itself and its programs get back at

@@ -443,10 +443,18 @@ int walkdirs(const DosPath& p, std::size_t n, Walk& out) {
     out.host = driveroot(p.drive);
     out.names.clear();
     for (std::size_t i = 0; i < n; ++i) {
+        // A directory by the name as written is what findcomponent would
+        // find: one look at the host instead of two.
+        std::string next = hostjoin(out.host, p.parts[i]);
+        if (isdirpath(next)) {
+            out.host = std::move(next);
+            out.names.push_back(p.parts[i]);
+            continue;
+        }
         std::string name = findcomponent(out.host, p.parts[i]);
         if (name.empty())
             return ePathNotFound;
-        std::string next = hostjoin(out.host, name);
+        next = hostjoin(out.host, name);
         if (!isdirpath(next))
             return ePathNotFound;
         out.host = std::move(next);
@@ -457,27 +465,37 @@ int walkdirs(const DosPath& p, std::size_t n, Walk& out) {
 
 // ---- resolve -----------------------------------------------------------------------
 
-// A device named alone, as every command opens CON: no path to take apart.
-bool baredevice(std::string_view path, Resolved& out) {
+// Every device name has three letters; an extension of letters and digits
+// may follow.
+Device devicealone(std::string_view path) {
     std::string_view name = path;
     if (!name.empty() && name.back() == ':')
         name.remove_suffix(1);
-    if (name.substr(0, name.find('.')).size() != 3 || // every device name has three letters
-        name.find_first_not_of(kPlainChars) != std::string_view::npos ||
-        std::count(name.begin(), name.end(), '.') > 1 || !devicename(name))
-        return false;
-    std::string base = upper(name.substr(0, 3));
-    out.device = base == "CON" ? Device::con : Device::nul;
-    out.drive = currentdrive();
-    out.name = base;
-    out.exists = true;
-    return true;
+    if (name.size() < 3 || (name.size() > 3 && name[3] != '.'))
+        return Device::none;
+    for (char c : name.substr(std::min<std::size_t>(name.size(), 4)))
+        if (c == '.' || kPlainChars.find(c) == std::string_view::npos)
+            return Device::none;
+    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const char base[] = {up(name[0]), up(name[1]), up(name[2])};
+    std::string_view b(base, sizeof base);
+    if (b == "CON")
+        return Device::con;
+    return b == "NUL" || b == "AUX" || b == "PRN" ? Device::nul : Device::none;
 }
 
 int resolve(std::string_view path, Want want, Resolved& out) {
     out = {};
-    if (want != Want::exact && baredevice(path, out))
+    // A device named alone, as every command opens CON: no path to take
+    // apart. A host name (Want::exact) is never a device.
+    Device d = want == Want::exact ? Device::none : devicealone(path);
+    if (d != Device::none) {
+        out.device = d;
+        out.drive = currentdrive();
+        out.name = upper(path.substr(0, 3));
+        out.exists = true;
         return 0;
+    }
     DosPath p;
     if (int e = canonical(path, false, p))
         return fail(e);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "dos/host/dircache.h"
 #include "dos/host/host.h"
 #include "dos/host/io.h"
 
@@ -33,6 +34,7 @@ void makescratch() {
     if (!scratch.dir.empty() && scratch.owner == ::getpid())
         return;
     scratch.dir.clear();
+    host::guardfatal(); // a fatal signal must find the directory to remove
     const char* tmp = std::getenv("TMPDIR");
     for (std::string base : {std::string(tmp && *tmp ? tmp : "/tmp"), std::string("/tmp")}) {
         std::string templ = base + "/shell-XXXXXX";
@@ -53,6 +55,7 @@ void makescratch() {
 // and stays. One on no drive cannot be named in DOS: it is left out and
 // kept in missing.
 std::string dospath(std::string_view hostlist, std::string& missing) {
+    host::OneMoment moment; // the elements share their first directories
     std::string out;
     std::size_t start = 0;
     while (start <= hostlist.size()) {
