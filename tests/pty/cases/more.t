@@ -203,6 +203,32 @@ row 23
 <! Interrupted
 < 3% 
 
+=== a key typed right after Escape goes to the line the shell reads next
+--- file: rows repeat 30
+row
+--- steps
+< 0% 
+> more rows
+< displayed
+>raw \ee
+< 1% 
+> cho $status
+< \n0\r
+< 2% 
+
+=== a key typed right after Escape is the line editor's first key
+--- file: rows repeat 30
+row
+--- env: TERM=xterm
+--- args: -v
+--- steps
+< 0% 
+> more rows
+< displayed
+>raw \ex
+< 1% 
+>keys \x7fecho ok                                 => echo ok
+
 === an extended key counts twice: it shows the next page and answers the one after
 --- file: fifty
 line 1
