@@ -122,6 +122,13 @@ def literal(lines, escaped, noeol):
     return unescape(text) if escaped else text.encode("latin-1")
 
 
+def repeat(data, times):
+    """The text times over; {I} in it stands for the time's number, from 1."""
+    if b"{I}" not in data:
+        return data * times
+    return b"".join(data.replace(b"{I}", str(i).encode()) for i in range(1, times + 1))
+
+
 def finish(case, header, lines):
     if header is None:
         return
@@ -142,7 +149,7 @@ def finish(case, header, lines):
         name = words[0]
         data = literal(lines, "escaped" in flags, "noeol" in flags)
         if "repeat" in words:
-            data *= int(words[words.index("repeat") + 1])
+            data = repeat(data, int(words[words.index("repeat") + 1]))
         case.files.append((name, data))
     elif head == "expect-file":
         case.expect_files.append((rest, Section(lines)))

@@ -193,6 +193,57 @@ TEST_F(Terminal, EditedLinesReadAsTheTerminalsOwn) {
     EXPECT_EQ(after.c_iflag, before.c_iflag);
 }
 
+TEST_F(Terminal, KeyReadsGiveSequencesAsDosKeys) {
+    const std::string result = dir / "result";
+    // Down, F1, Ctrl-Left, F10, the keypad's Enter, Shift-Tab (no key here),
+    // a sequence broken off by a control byte, Esc with a key typed at once
+    // after it, and a lone Esc.
+    std::string input = "\x1b[B\x1bOP\x1b[1;5D\x1b[21~\x1bOM\x1b[Z\x1b[1\x01\x1bq\x1b";
+    int status = run(
+        [&] {
+            std::string log;
+            for (int i = 0; i < 17; ++i)
+                log += std::to_string(dos::keyin(false)) + " ";
+            testutil::writefile(result, log);
+            dos::terminate(0);
+        },
+        input);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(testutil::readfile(result), "0 80 0 59 0 115 0 68 13 0 0 0 0 1 27 113 27 ");
+}
+
+// The key typed right after a lone Esc at a key read goes to the next line
+// read as typed: the line editor edits it, a canonical read gives it first
+// as the terminal gives the keys typed during a key read.
+TEST_F(Terminal, AKeyTypedRightAfterAnEscGoesToTheNextLine) {
+    struct Case {
+        const char* term;
+        const char* input;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"xterm", "\x1bx\x7fok\r", "27|ok\r\n|"},
+        {"dumb", "\x1bxok\n", "27|x|ok\r\n|"},
+    };
+    for (const Case& c : cases) {
+        const std::string result = dir / "result";
+        int status = run(
+            [&] {
+                std::string log = std::to_string(dos::keyin(false)) + "|";
+                for (int reads = 0; log.find('\n') == std::string::npos && reads < 3; ++reads) {
+                    char buf[64];
+                    long got = dos::read(0, buf, sizeof buf);
+                    log += std::string(buf, got > 0 ? static_cast<std::size_t>(got) : 0) + "|";
+                }
+                testutil::writefile(result, log);
+                dos::terminate(0);
+            },
+            c.input, c.term);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(testutil::readfile(result), c.log) << c.term;
+    }
+}
+
 TEST_F(Terminal, ChildrenRunInTheHostModes) {
     const std::string result = dir / "result";
     testutil::writefile(dir / "prog", "#!/bin/sh\nstty -a > \"$1\"\n", 0755);

@@ -292,12 +292,13 @@ class Pty : public ::testing::Test {
         while (::poll(&p, 1, 0) > 0 && ::read(master, buf, sizeof buf) > 0) {
         }
     }
-    // The line or, at the end of input, "<end>".
-    std::string edited(LineEditor& ed, const std::string& keys) {
+    // The line or, at the end of input, "<end>"; ahead holds bytes the
+    // console read before the line began.
+    std::string edited(LineEditor& ed, const std::string& keys, std::string ahead = {}) {
         ::tcsetattr(slave, TCSANOW, &raw);
         std::string line;
         bool got = false;
-        std::thread reader([&] { got = ed.readline(line); });
+        std::thread reader([&] { got = ed.readline(line, ahead); });
         for (char c : keys) {
             ::write(master, &c, 1);
             drain();
@@ -367,6 +368,23 @@ TEST_F(Pty, TheTemplateAndTheRecallAreTheEnteredLines) {
     EXPECT_EQ(edited(ed, "t\x1bOR\r"), "tne\n");
     EXPECT_EQ(edited(ed, "\x1b[A\x1b[A\x1b[A\x1b[B\r"), "tne\n");
     EXPECT_EQ(edited(ed, "\x1b[A\x1b[A\x7f\x7fx\r"), "ox\n");
+}
+
+// A byte the console read before the line began (the key after a lone Esc
+// at a key read) is the line's first key typed: it is edited, and what the
+// line does not take waits for the next.
+TEST_F(Pty, BytesReadAheadAreTheFirstKeys) {
+    LineEditor ed(slave);
+    EXPECT_EQ(edited(ed, "cho\r", "e"), "echo\n");
+    EXPECT_EQ(edited(ed, "\x7fok\r", "x"), "ok\n");
+    EXPECT_EQ(edited(ed, "B\r", "\x1b["), "\n"); // Esc [ B: Down, at the recall's end
+    std::string ahead = "one\rtwo";
+    std::string line;
+    ::tcsetattr(slave, TCSANOW, &raw);
+    EXPECT_TRUE(ed.readline(line, ahead));
+    drain();
+    EXPECT_EQ(line, "one\n");
+    EXPECT_EQ(ahead, "two");
 }
 
 } // namespace

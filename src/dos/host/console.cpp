@@ -12,12 +12,14 @@
 #include <memory>
 #include <poll.h>
 #include <string>
-#include <string_view>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "dos/host/host.h"
 #include "dos/host/io.h"
+#include "dos/host/keys.h"
 #include "dos/host/lineedit.h"
 
 namespace dos::host {
@@ -45,6 +47,9 @@ struct Console {
     std::unique_ptr<LineEditor> editor; // when the terminal can show edits
     // The scan code of an extended key, for the next key read.
     std::string keys;
+    // Bytes read from the terminal that no read has taken yet (typed after
+    // a lone Escape at a key read): the next read of either kind has them.
+    std::string typed;
 };
 
 Console con;
@@ -60,6 +65,7 @@ int duphigh(int fd) {
 }
 
 bool editline();
+bool canonicalline();
 
 // Where console output through a handle goes: handle 2 to the shell's
 // standard error, the others to its standard output, each being the
@@ -73,16 +79,8 @@ int outputfd(int handle) {
 
 // Reads the next line from the terminal into con.line; false at its end.
 bool readline() {
-    if (con.editor) {
-        if (!editline())
-            return false;
-    } else {
-        char buf[kTtyLine];
-        long got = hostread(con.tty, buf, sizeof buf);
-        if (got <= 0)
-            return false;
-        con.line.assign(buf, static_cast<std::size_t>(got));
-    }
+    if (!(con.editor ? editline() : canonicalline()))
+        return false;
     con.linepos = 0;
     // A line that begins with Ctrl-Z is the end of input, as DOS's CON gives it.
     if (con.line[0] == kCtrlZ) {
@@ -114,71 +112,102 @@ class RawMode {
     RawMode& operator=(const RawMode&) = delete;
 };
 
-// How long the rest of a terminal's key sequence may take to follow its
-// Escape; a terminal sends it in one write, a user types no faster.
-constexpr int kSequenceWaitMs = 50;
-constexpr std::size_t kSequenceMax = 16;
-
-// The next byte of a key sequence, or -1 when none follows in time.
-int sequencebyte() {
-    pollfd p{con.tty, POLLIN, 0};
-    if (::poll(&p, 1, kSequenceWaitMs) != 1)
-        return -1;
-    unsigned char c = 0;
-    return ::read(con.tty, &c, 1) == 1 ? c : -1;
-}
-
-// The PC scan code of a terminal's key sequence: its final byte, and for
-// "ESC [ n ~" its number. 0 for a key a PC keyboard does not have.
-int scancode(char final, std::string_view number) {
-    if (final == '~') {
-        static constexpr struct {
-            std::string_view number;
-            int scan;
-        } tilde[] = {{"1", 0x47},  {"2", 0x52},  {"3", 0x53},  {"4", 0x4F},  {"5", 0x49},
-                     {"6", 0x51},  {"7", 0x47},  {"8", 0x4F},  {"11", 0x3B}, {"12", 0x3C},
-                     {"13", 0x3D}, {"14", 0x3E}, {"15", 0x3F}, {"17", 0x40}, {"18", 0x41},
-                     {"19", 0x42}, {"20", 0x43}, {"21", 0x44}, {"23", 0x85}, {"24", 0x86}};
-        for (const auto& k : tilde) {
-            if (k.number == number)
-                return k.scan;
-        }
-        return 0;
+// The terminal's next byte, waiting up to ms (-1: without end): first
+// those read ahead; -1 when none came.
+int nextbyte(int ms) {
+    if (!con.typed.empty()) {
+        unsigned char c = static_cast<unsigned char>(con.typed.front());
+        con.typed.erase(0, 1);
+        return c;
     }
-    static constexpr std::string_view finals = "ABCDHFPQRS";
-    static constexpr int scans[] = {0x48, 0x50, 0x4D, 0x4B, 0x47, 0x4F, 0x3B, 0x3C, 0x3D, 0x3E};
-    std::size_t at = finals.find(final);
-    return at == std::string_view::npos ? 0 : scans[at];
+    for (;;) {
+        pollfd p{con.tty, POLLIN, 0};
+        int ready = ::poll(&p, 1, ms);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        unsigned char c = 0;
+        long got = ready == 1 ? ::read(con.tty, &c, 1) : 0;
+        if (got == 1)
+            return c;
+        if (got == 0 || errno != EINTR)
+            return -1;
+    }
 }
 
-// After an Escape from the terminal: a cursor, editing or function key
-// arrives as DOS delivers an extended key, 0 now and its scan code next;
-// an Escape on its own stays 1Bh.
+// What DOS's keyboard gives for the keys a terminal sends as sequences: a
+// cursor, editing or function key is an extended key, 0 and then its scan
+// code; Esc and the keypad's Enter are characters. Any other sequence is an
+// extended key of scan code 0.
+struct DosKey {
+    KeyCode code;
+    unsigned char ch;
+    unsigned char scan;
+};
+constexpr DosKey kDosKeys[] = {
+    {KeyCode::esc, 0x1B, 0},      {KeyCode::enter, '\r', 0},     {KeyCode::up, 0, 0x48},
+    {KeyCode::down, 0, 0x50},     {KeyCode::right, 0, 0x4D},     {KeyCode::left, 0, 0x4B},
+    {KeyCode::home, 0, 0x47},     {KeyCode::end, 0, 0x4F},       {KeyCode::insert, 0, 0x52},
+    {KeyCode::del, 0, 0x53},      {KeyCode::pageup, 0, 0x49},    {KeyCode::pagedown, 0, 0x51},
+    {KeyCode::wordleft, 0, 0x73}, {KeyCode::wordright, 0, 0x74}, {KeyCode::f1, 0, 0x3B},
+    {KeyCode::f2, 0, 0x3C},       {KeyCode::f3, 0, 0x3D},        {KeyCode::f4, 0, 0x3E},
+    {KeyCode::f5, 0, 0x3F},       {KeyCode::f6, 0, 0x40},        {KeyCode::f7, 0, 0x41},
+    {KeyCode::f8, 0, 0x42},       {KeyCode::f9, 0, 0x43},        {KeyCode::f10, 0, 0x44},
+    {KeyCode::f11, 0, 0x85},      {KeyCode::f12, 0, 0x86},
+};
+
+DosKey doskey(KeyCode code) {
+    for (const DosKey& k : kDosKeys) {
+        if (k.code == code)
+            return k;
+    }
+    return {code, 0, 0};
+}
+
+// After an Escape from the terminal: the key it begins, as DOS gives it.
+// A byte that ends no part of that key (typed right after a lone Escape,
+// or breaking a sequence off) stays read ahead for the next read of
+// either kind.
 int escapekey() {
-    int intro = sequencebyte();
-    if (intro != '[' && intro != 'O') {
-        // Typed after the Escape, not part of it: the next read of either
-        // kind has it.
-        if (intro >= 0) {
-            con.line.assign(1, static_cast<char>(intro));
-            con.linepos = 0;
-        }
-        return 0x1B;
+    KeyDecoder decoder;
+    std::vector<Key> keys;
+    decoder.feed(0x1B, keys);
+    int c = -1;
+    while (keys.empty()) {
+        c = nextbyte(decoder.waiting() ? kEscWaitMs : -1);
+        if (c < 0)
+            decoder.timeout(keys);
+        else
+            decoder.feed(static_cast<unsigned char>(c), keys);
     }
-    std::string params;
-    int c;
-    while ((c = sequencebyte()) >= 0x20 && c < 0x40 && params.size() < kSequenceMax)
-        params += static_cast<char>(c);
-    // The number before any modifier ("ESC [ 5 ; 2 ~").
-    std::string_view number = std::string_view(params).substr(0, params.find(';'));
-    con.keys += static_cast<char>(c < 0 ? 0 : scancode(static_cast<char>(c), number));
+    if (c >= 0 && (keys.size() > 1 || decoder.holds()))
+        con.typed.insert(con.typed.begin(), static_cast<char>(c));
+    DosKey k = doskey(keys.front().code);
+    if (k.ch != 0)
+        return k.ch;
+    con.keys += static_cast<char>(k.scan);
     return 0;
 }
 
 // The line editor works on the terminal in raw mode.
 bool editline() {
     RawMode raw;
-    return con.editor->readline(con.line);
+    return con.editor->readline(con.line, con.typed);
+}
+
+// A canonical read. Bytes read ahead come first, on their own, as the
+// terminal gives keys typed during a key read (unechoed, as they came) to
+// the next line read.
+bool canonicalline() {
+    if (!con.typed.empty()) {
+        con.line = std::exchange(con.typed, {});
+        return true;
+    }
+    char buf[kTtyLine];
+    long got = hostread(con.tty, buf, sizeof buf);
+    if (got <= 0)
+        return false;
+    con.line.assign(buf, static_cast<std::size_t>(got));
+    return true;
 }
 
 } // namespace
@@ -197,6 +226,7 @@ void startconsole() {
     con.linepos = 0;
     con.editor.reset();
     con.keys.clear();
+    con.typed.clear();
 
     con.out = duphigh(1);
     con.err = duphigh(2);
@@ -268,14 +298,8 @@ int conkey() {
         return c;
     }
     RawMode raw;
-    unsigned char c = 0;
-    for (;;) {
-        long got = ::read(con.tty, &c, 1);
-        if (got == 1)
-            return c == 0x1B ? escapekey() : c;
-        if (got == 0 || errno != EINTR)
-            return -1;
-    }
+    int c = nextbyte(-1);
+    return c == 0x1B ? escapekey() : c;
 }
 
 int conchildfd(int handle) {

@@ -71,6 +71,20 @@ KeyCode tilde(int n) {
         return KeyCode::f4;
     case 15:
         return KeyCode::f5;
+    case 17:
+        return KeyCode::f6;
+    case 18:
+        return KeyCode::f7;
+    case 19:
+        return KeyCode::f8;
+    case 20:
+        return KeyCode::f9;
+    case 21:
+        return KeyCode::f10;
+    case 23:
+        return KeyCode::f11;
+    case 24:
+        return KeyCode::f12;
     default:
         return KeyCode::unknown;
     }

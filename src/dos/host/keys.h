@@ -1,7 +1,7 @@
 // The console's key decoder: turns the bytes a terminal sends into keys.
 // A key's bytes may arrive across several reads; the decoder keeps what it
 // has until the key is whole. Only a lone Esc needs the clock: the driver
-// calls timeout() when no byte followed it for a moment.
+// calls timeout() when no byte followed it for kEscWaitMs.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,11 @@
 #include <vector>
 
 namespace dos::host {
+
+// How long a lone Esc waits for the rest of a key's sequence. A terminal
+// sends a sequence in one write, but a slow link may split it; a user who
+// presses Esc alone sees no pause this short.
+constexpr int kEscWaitMs = 100;
 
 enum class KeyCode {
     text,      // one character: its UTF-8 bytes, or one byte that is no UTF-8
@@ -35,6 +40,13 @@ enum class KeyCode {
     f3,
     f4,
     f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
+    f11,
+    f12,
     unknown, // a sequence of no key this console knows
 };
 
@@ -51,6 +63,8 @@ class KeyDecoder {
     // A lone Esc waits for the clock: it is the Esc key unless more follows
     // at once. Once a sequence has begun its rest is waited for.
     bool waiting() const { return state_ == State::esc; }
+    // Whether part of a key is held, waiting for its rest.
+    bool holds() const { return state_ != State::idle; }
     // No byte came for a while: what is held is given up as keys.
     void timeout(std::vector<Key>& out);
 

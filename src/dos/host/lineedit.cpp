@@ -1,6 +1,7 @@
 // The terminal side of the line editor: reads keys one byte at a time (so
-// type-ahead stays in the terminal for whoever reads next), waits briefly
-// after a lone Esc, follows resizes, and redraws from the prompt's end.
+// type-ahead stays in the terminal for whoever reads next) after those the
+// console read ahead, waits briefly after a lone Esc, follows resizes, and
+// redraws from the prompt's end.
 #include "dos/host/lineedit.h"
 
 #include <algorithm>
@@ -22,11 +23,14 @@ namespace dos::host {
 
 namespace {
 
-// How long a lone Esc waits for the rest of a key's sequence.
-constexpr int kEscWaitMs = 300;
 constexpr std::size_t kRecallLines = 100;
 constexpr std::size_t kDefaultWidth = 80;
 constexpr char kCtrlZ = 0x1A;
+
+// What a wait for a byte of the terminal gives besides a byte.
+constexpr int kEnd = -1;
+constexpr int kTimeout = -2;
+constexpr int kNoByte = -3;
 
 volatile std::sig_atomic_t resized = 0;
 
@@ -58,11 +62,21 @@ class WinchWatch {
     WinchWatch(const WinchWatch&) = delete;
     WinchWatch& operator=(const WinchWatch&) = delete;
 
-    // Waits up to ms (-1: without end) for the terminal to have a byte.
-    int wait(int fd, int ms) const {
+    // The terminal's next byte, waiting up to ms (-1: without end) for it:
+    // kTimeout when none came, kNoByte when a signal came first.
+    int next(int fd, int ms) const {
         pollfd p{fd, POLLIN, 0};
         timespec limit{ms / 1000, (ms % 1000) * 1000000L};
-        return ::ppoll(&p, 1, ms < 0 ? nullptr : &limit, &waitmask_);
+        int ready = ::ppoll(&p, 1, ms < 0 ? nullptr : &limit, &waitmask_);
+        if (ready == 0)
+            return kTimeout;
+        if (ready < 0)
+            return errno == EINTR ? kNoByte : kEnd;
+        unsigned char c = 0;
+        long got = ::read(fd, &c, 1);
+        if (got == 1)
+            return c;
+        return got < 0 && (errno == EINTR || errno == EAGAIN) ? kNoByte : kEnd;
     }
 
   private:
@@ -437,7 +451,7 @@ void LineEditor::wrote(const void* buf, std::size_t n) {
     shown_.write(std::string_view(static_cast<const char*>(buf), n));
 }
 
-bool LineEditor::readline(std::string& line) {
+bool LineEditor::readline(std::string& line, std::string& typed) {
     WinchWatch watch;
     resized = 0;
     Session s(*this);
@@ -445,22 +459,22 @@ bool LineEditor::readline(std::string& line) {
     std::vector<Key> keys;
     for (;;) {
         keys.clear();
-        int ready = watch.wait(tty_, decoder.waiting() ? kEscWaitMs : -1);
-        unsigned char c = 0;
-        if (ready < 0 && errno != EINTR)
+        int c = kNoByte;
+        if (!typed.empty()) {
+            c = static_cast<unsigned char>(typed.front());
+            typed.erase(0, 1);
+        } else {
+            c = watch.next(tty_, decoder.waiting() ? kEscWaitMs : -1);
+        }
+        if (c == kEnd)
             return false;
-        if (ready == 0) {
+        if (c == kTimeout) {
             decoder.timeout(keys);
-        } else if (ready > 0) {
-            long got = ::read(tty_, &c, 1);
-            if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN))
-                return false;
-            if (got == 1 && s.literal) {
-                s.literal = false;
-                s.typeraw(static_cast<char>(c));
-            } else if (got == 1) {
-                decoder.feed(c, keys);
-            }
+        } else if (c >= 0 && s.literal) {
+            s.literal = false;
+            s.typeraw(static_cast<char>(c));
+        } else if (c >= 0) {
+            decoder.feed(static_cast<unsigned char>(c), keys);
         }
         if (resized) {
             resized = 0;

@@ -34,10 +34,12 @@ class LineEditor {
     // "dumb" and the like (or no TERM), which keep canonical reads.
     static std::unique_ptr<LineEditor> open(int tty);
 
-    // Edits one line; the terminal is in raw mode meanwhile. False at the
-    // end of input (Ctrl-D on an empty line, the terminal gone). A Ctrl-C
+    // Edits one line; the terminal is in raw mode meanwhile. typed holds
+    // bytes read from the terminal before the line began: they count first,
+    // as keys typed, and what the line does not take stays there. False at
+    // the end of input (Ctrl-D on an empty line, the terminal gone). A Ctrl-C
     // goes to DOS's break check, which may throw.
-    bool readline(std::string& line);
+    bool readline(std::string& line, std::string& typed);
 
     // What the console writes to the terminal: where the prompt ends.
     void wrote(const void* buf, std::size_t n);

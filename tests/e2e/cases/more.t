@@ -93,32 +93,8 @@ bee
 more - can't open nosuch
 
 === on the console with keys from redirected input more prompts -more- and -done-
---- file: lines repeat 1
-line 1
-line 2
-line 3
-line 4
-line 5
-line 6
-line 7
-line 8
-line 9
-line 10
-line 11
-line 12
-line 13
-line 14
-line 15
-line 16
-line 17
-line 18
-line 19
-line 20
-line 21
-line 22
-line 23
-line 24
-line 25
+--- file: lines repeat 25
+line {I}
 --- file: keys
 x
 --- stdin
@@ -154,32 +130,8 @@ line 25
 0
 
 === Escape from redirected input skips the rest of a file; an empty file shows nothing
---- file: lines repeat 1
-line 1
-line 2
-line 3
-line 4
-line 5
-line 6
-line 7
-line 8
-line 9
-line 10
-line 11
-line 12
-line 13
-line 14
-line 15
-line 16
-line 17
-line 18
-line 19
-line 20
-line 21
-line 22
-line 23
-line 24
-line 25
+--- file: lines repeat 25
+line {I}
 --- file: empty escaped noeol
 --- file: b
 bee

@@ -1,55 +1,6 @@
 === 50 lines: three pages, the status lines with name, size and share, a key for each
---- file: fifty
-line 1
-line 2
-line 3
-line 4
-line 5
-line 6
-line 7
-line 8
-line 9
-line 10
-line 11
-line 12
-line 13
-line 14
-line 15
-line 16
-line 17
-line 18
-line 19
-line 20
-line 21
-line 22
-line 23
-line 24
-line 25
-line 26
-line 27
-line 28
-line 29
-line 30
-line 31
-line 32
-line 33
-line 34
-line 35
-line 36
-line 37
-line 38
-line 39
-line 40
-line 41
-line 42
-line 43
-line 44
-line 45
-line 46
-line 47
-line 48
-line 49
-line 50
+--- file: fifty repeat 50
+line {I}
 --- steps
 < 0% 
 > more fifty
@@ -68,30 +19,8 @@ line 50
 < \n0\r
 
 === exactly 23 lines end on a full page: no final status line after the key
---- file: tw
-row 1
-row 2
-row 3
-row 4
-row 5
-row 6
-row 7
-row 8
-row 9
-row 10
-row 11
-row 12
-row 13
-row 14
-row 15
-row 16
-row 17
-row 18
-row 19
-row 20
-row 21
-row 22
-row 23
+--- file: tw repeat 23
+row {I}
 --- steps
 < 0% 
 > more tw
@@ -109,81 +38,10 @@ row 23
 < \r\r\n1% 
 
 === Escape skips to the next file; Ctrl-C at a prompt is a key that ends more with status 0
---- file: fifty
-line 1
-line 2
-line 3
-line 4
-line 5
-line 6
-line 7
-line 8
-line 9
-line 10
-line 11
-line 12
-line 13
-line 14
-line 15
-line 16
-line 17
-line 18
-line 19
-line 20
-line 21
-line 22
-line 23
-line 24
-line 25
-line 26
-line 27
-line 28
-line 29
-line 30
-line 31
-line 32
-line 33
-line 34
-line 35
-line 36
-line 37
-line 38
-line 39
-line 40
-line 41
-line 42
-line 43
-line 44
-line 45
-line 46
-line 47
-line 48
-line 49
-line 50
---- file: tw
-row 1
-row 2
-row 3
-row 4
-row 5
-row 6
-row 7
-row 8
-row 9
-row 10
-row 11
-row 12
-row 13
-row 14
-row 15
-row 16
-row 17
-row 18
-row 19
-row 20
-row 21
-row 22
-row 23
+--- file: fifty repeat 50
+line {I}
+--- file: tw repeat 23
+row {I}
 --- steps
 < 0% 
 > more fifty tw
@@ -203,58 +61,35 @@ row 23
 <! Interrupted
 < 3% 
 
+=== a key typed right after Escape goes to the line the shell reads next
+--- file: rows repeat 30
+row
+--- steps
+< 0% 
+> more rows
+< displayed
+>raw \ee
+< 1% 
+> cho $status
+< \n0\r
+< 2% 
+
+=== a key typed right after Escape is the line editor's first key
+--- file: rows repeat 30
+row
+--- env: TERM=xterm
+--- args: -v
+--- steps
+< 0% 
+> more rows
+< displayed
+>raw \ex
+< 1% 
+>keys \x7fecho ok                                 => echo ok
+
 === an extended key counts twice: it shows the next page and answers the one after
---- file: fifty
-line 1
-line 2
-line 3
-line 4
-line 5
-line 6
-line 7
-line 8
-line 9
-line 10
-line 11
-line 12
-line 13
-line 14
-line 15
-line 16
-line 17
-line 18
-line 19
-line 20
-line 21
-line 22
-line 23
-line 24
-line 25
-line 26
-line 27
-line 28
-line 29
-line 30
-line 31
-line 32
-line 33
-line 34
-line 35
-line 36
-line 37
-line 38
-line 39
-line 40
-line 41
-line 42
-line 43
-line 44
-line 45
-line 46
-line 47
-line 48
-line 49
-line 50
+--- file: fifty repeat 50
+line {I}
 --- steps
 < 0% 
 > more fifty
@@ -267,57 +102,8 @@ line 50
 < 1% 
 
 === text through a pipe is paged with -more- and -done-, the keys from the console
---- file: fifty
-line 1
-line 2
-line 3
-line 4
-line 5
-line 6
-line 7
-line 8
-line 9
-line 10
-line 11
-line 12
-line 13
-line 14
-line 15
-line 16
-line 17
-line 18
-line 19
-line 20
-line 21
-line 22
-line 23
-line 24
-line 25
-line 26
-line 27
-line 28
-line 29
-line 30
-line 31
-line 32
-line 33
-line 34
-line 35
-line 36
-line 37
-line 38
-line 39
-line 40
-line 41
-line 42
-line 43
-line 44
-line 45
-line 46
-line 47
-line 48
-line 49
-line 50
+--- file: fifty repeat 50
+line {I}
 --- steps
 < 0% 
 > cat fifty | more
@@ -330,69 +116,11 @@ line 50
 < \r\r\n1% 
 
 === sizes past 2 GB and shares past 21 MB are shown true
---- file: huge
-text 1
-text 2
-text 3
-text 4
-text 5
-text 6
-text 7
-text 8
-text 9
-text 10
-text 11
-text 12
-text 13
-text 14
-text 15
-text 16
-text 17
-text 18
-text 19
-text 20
-text 21
-text 22
-text 23
-text 24
-text 25
-text 26
-text 27
-text 28
-text 29
-text 30
+--- file: huge repeat 30
+text {I}
 --- size: huge 3000000000
---- file: mid
-text 1
-text 2
-text 3
-text 4
-text 5
-text 6
-text 7
-text 8
-text 9
-text 10
-text 11
-text 12
-text 13
-text 14
-text 15
-text 16
-text 17
-text 18
-text 19
-text 20
-text 21
-text 22
-text 23
-text 24
-text 25
-text 26
-text 27
-text 28
-text 29
-text 30
+--- file: mid repeat 30
+text {I}
 --- size: mid 25000000
 --- steps
 < 0% 
