@@ -1,6 +1,7 @@
 // Text streams over DOS handles, formatted output and the exit path.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +27,7 @@ class Stream {
     int getc();
     std::size_t gettext(std::string& text, std::size_t max, bool toline);
     int put(std::string_view text);
+    int copyto(Stream& to);
     int flush();
     long tell();
     long seek(long offset, int whence);
@@ -36,6 +38,7 @@ class Stream {
   private:
     bool fill();
     void endtext();
+    bool takes();
 
     int handle_;
     bool writing_;
@@ -88,6 +91,57 @@ std::size_t plainrun(const char* p, std::size_t n, bool toline) {
         if (i == n)
             return n;
     }
+}
+
+// Where the first byte of the 16 at p is that is NUL, CR, LF or Ctrl-Z;
+// 16 when none is.
+unsigned firstcopyspecial(const char* p) {
+    Bytes16 v;
+    std::memcpy(&v, p, sizeof v);
+    auto hits = (v == 0) | (v == '\r') | (v == '\n') | (v == kCtrlZ);
+    std::uint64_t half[2];
+    std::memcpy(half, &hits, sizeof half);
+    auto first = [](std::uint64_t h) {
+        if constexpr (std::endian::native == std::endian::little)
+            return static_cast<unsigned>(std::countr_zero(h)) / 8;
+        else
+            return static_cast<unsigned>(std::countl_zero(h)) / 8;
+    };
+    return half[0] ? first(half[0]) : half[1] ? 8 + first(half[1]) : 16;
+}
+
+// Translates the n bytes read at p into the bytes written for them at out:
+// NUL and CR dropped, LF as CR LF, nothing from a Ctrl-Z on. out has room
+// for 2n + 16 bytes (sixteen are stored at a time, past where the text
+// ends). Returns how many bytes of out hold text; ended tells a Ctrl-Z.
+std::size_t translate(const char* p, std::size_t n, char* out, bool& ended) {
+    constexpr std::size_t kStep = sizeof(Bytes16);
+    std::size_t i = 0, o = 0;
+    ended = false;
+    while (i < n) {
+        std::size_t run;
+        if (i + kStep <= n) {
+            std::memcpy(out + o, p + i, kStep);
+            run = firstcopyspecial(p + i);
+        } else {
+            for (run = 0; i + run < n && !special(p[i + run], true); ++run)
+                out[o + run] = p[i + run];
+        }
+        o += run;
+        i += run;
+        if (i == n || run == kStep)
+            continue;
+        char c = p[i++];
+        if (c == kCtrlZ) {
+            ended = true;
+            break;
+        }
+        if (c == '\n') {
+            out[o++] = '\r';
+            out[o++] = '\n';
+        }
+    }
+    return o;
 }
 constexpr int kStandardStreams = 3;
 constexpr int kNoSlot = -1; // a standard stream: it lives as long as the program
@@ -239,11 +293,7 @@ std::size_t Stream::gettext(std::string& text, std::size_t max, bool toline) {
 }
 
 int Stream::put(std::string_view text) {
-    // A standard stream's handle changes from command to command: an
-    // earlier failure says nothing about this write.
-    if (slot_ == kNoSlot)
-        failed_ = false;
-    if (!writing_ || handle_ < 0 || failed_)
+    if (!takes())
         return kEof;
     for (;;) {
         std::size_t lf = text.find('\n');
@@ -258,6 +308,39 @@ int Stream::put(std::string_view text) {
     if (!buffered_ || out_.size() >= kStreamBuffer)
         return flush();
     return 0;
+}
+
+// Whether put may write: a standard stream's handle changes from command
+// to command, so an earlier failure says nothing about this write.
+bool Stream::takes() {
+    if (slot_ == kNoSlot)
+        failed_ = false;
+    return writing_ && handle_ >= 0 && !failed_;
+}
+
+// The rest of the text to another stream, as fread and fputs would move it
+// but a block at a time, translated from the buffer read into the one to be
+// written.
+int Stream::copyto(Stream& to) {
+    if (!to.takes())
+        return kEof;
+    for (;;) {
+        if (inpos_ == inlen_ && !fill())
+            return 0;
+        std::size_t n = inlen_ - inpos_;
+        std::size_t held = to.out_.size();
+        to.out_.resize(held + 2 * n + sizeof(Bytes16));
+        bool ended;
+        std::size_t put = translate(in_.get() + inpos_, n, to.out_.data() + held, ended);
+        to.out_.resize(held + put);
+        inpos_ = inlen_;
+        if (ended)
+            endtext();
+        if ((!to.buffered_ || to.out_.size() >= kStreamBuffer) && to.flush() < 0)
+            return kEof;
+        if (ended)
+            return 0;
+    }
 }
 
 int Stream::flush() {
@@ -365,6 +448,10 @@ bool fgets(std::string& line, std::size_t max, Stream* s) {
 
 std::size_t fread(std::string& text, std::size_t max, Stream* s) {
     return s->gettext(text, max, false);
+}
+
+int fcopy(Stream* in, Stream* out) {
+    return in->copyto(*out);
 }
 
 int fputc(int c, Stream* s) {
