@@ -39,6 +39,7 @@ class Stream {
     bool fill();
     void endtext();
     bool takes();
+    int writeout(std::string_view text);
 
     int handle_;
     bool writing_;
@@ -93,35 +94,40 @@ std::size_t plainrun(const char* p, std::size_t n, bool toline) {
     }
 }
 
-// Where the first byte of the 16 at p is that is NUL, CR, LF or Ctrl-Z;
-// 16 when none is.
+// A copy takes sixteen bytes at a time.
+using Chunk = Bytes16;
+constexpr std::size_t kChunk = sizeof(Chunk);
+
+// Where the first byte of the chunk at p is that is NUL, CR, LF or Ctrl-Z;
+// kChunk when none is.
 unsigned firstcopyspecial(const char* p) {
-    Bytes16 v;
+    Chunk v;
     std::memcpy(&v, p, sizeof v);
     auto hits = (v == 0) | (v == '\r') | (v == '\n') | (v == kCtrlZ);
-    std::uint64_t half[2];
-    std::memcpy(half, &hits, sizeof half);
-    auto first = [](std::uint64_t h) {
-        if constexpr (std::endian::native == std::endian::little)
-            return static_cast<unsigned>(std::countr_zero(h)) / 8;
-        else
-            return static_cast<unsigned>(std::countl_zero(h)) / 8;
-    };
-    return half[0] ? first(half[0]) : half[1] ? 8 + first(half[1]) : 16;
+    std::uint64_t word[kChunk / 8];
+    std::memcpy(word, &hits, sizeof word);
+    for (unsigned w = 0; w < kChunk / 8; ++w) {
+        if (word[w] == 0)
+            continue;
+        int zeros = std::endian::native == std::endian::little ? std::countr_zero(word[w])
+                                                               : std::countl_zero(word[w]);
+        return 8 * w + static_cast<unsigned>(zeros) / 8;
+    }
+    return kChunk;
 }
 
 // Translates the n bytes read at p into the bytes written for them at out:
 // NUL and CR dropped, LF as CR LF, nothing from a Ctrl-Z on. out has room
-// for 2n + 16 bytes (sixteen are stored at a time, past where the text
-// ends). Returns how many bytes of out hold text; ended tells a Ctrl-Z.
+// for 2n + kChunk bytes (a whole chunk is stored at a time, also past where
+// the text ends). Returns how many bytes of out hold text; ended tells a
+// Ctrl-Z.
 std::size_t translate(const char* p, std::size_t n, char* out, bool& ended) {
-    constexpr std::size_t kStep = sizeof(Bytes16);
     std::size_t i = 0, o = 0;
     ended = false;
     while (i < n) {
         std::size_t run;
-        if (i + kStep <= n) {
-            std::memcpy(out + o, p + i, kStep);
+        if (i + kChunk <= n) {
+            std::memcpy(out + o, p + i, kChunk);
             run = firstcopyspecial(p + i);
         } else {
             for (run = 0; i + run < n && !special(p[i + run], true); ++run)
@@ -129,7 +135,7 @@ std::size_t translate(const char* p, std::size_t n, char* out, bool& ended) {
         }
         o += run;
         i += run;
-        if (i == n || run == kStep)
+        if (i == n || run == kChunk)
             continue;
         char c = p[i++];
         if (c == kCtrlZ) {
@@ -143,6 +149,7 @@ std::size_t translate(const char* p, std::size_t n, char* out, bool& ended) {
     }
     return o;
 }
+
 constexpr int kStandardStreams = 3;
 constexpr int kNoSlot = -1; // a standard stream: it lives as long as the program
 
@@ -319,28 +326,45 @@ bool Stream::takes() {
 }
 
 // The rest of the text to another stream, as fread and fputs would move it
-// but a block at a time, translated from the buffer read into the one to be
-// written.
+// but a block at a time, translated from the buffer read into room of its
+// own. A block that would be written at once goes out from there.
 int Stream::copyto(Stream& to) {
     if (!to.takes())
         return kEof;
+    std::unique_ptr<char[]> room;
     for (;;) {
         if (inpos_ == inlen_ && !fill())
             return 0;
         std::size_t n = inlen_ - inpos_;
-        std::size_t held = to.out_.size();
-        to.out_.resize(held + 2 * n + sizeof(Bytes16));
+        if (!room)
+            room = std::make_unique_for_overwrite<char[]>(2 * kStreamBuffer + kChunk);
         bool ended;
-        std::size_t put = translate(in_.get() + inpos_, n, to.out_.data() + held, ended);
-        to.out_.resize(held + put);
+        std::string_view text(room.get(), translate(in_.get() + inpos_, n, room.get(), ended));
         inpos_ = inlen_;
         if (ended)
             endtext();
-        if ((!to.buffered_ || to.out_.size() >= kStreamBuffer) && to.flush() < 0)
-            return kEof;
+        bool now = !to.buffered_ || to.out_.size() + text.size() >= kStreamBuffer;
+        if (now && to.out_.empty()) {
+            if (to.writeout(text) < 0)
+                return kEof;
+        } else {
+            to.out_.append(text);
+            if (now && to.flush() < 0)
+                return kEof;
+        }
         if (ended)
             return 0;
     }
+}
+
+// Writes text to the handle; a failed or short write marks the stream.
+int Stream::writeout(std::string_view text) {
+    long put = dos::write(handle_, text.data(), text.size());
+    if (put != static_cast<long>(text.size())) {
+        failed_ = true;
+        return kEof;
+    }
+    return 0;
 }
 
 int Stream::flush() {
@@ -350,11 +374,8 @@ int Stream::flush() {
         return 0;
     std::string pending;
     pending.swap(out_);
-    long put = dos::write(handle_, pending.data(), pending.size());
-    if (put != static_cast<long>(pending.size())) {
-        failed_ = true;
+    if (writeout(pending) < 0)
         return kEof;
-    }
     pending.clear(); // the buffer's room is kept for what follows
     out_.swap(pending);
     return 0;
