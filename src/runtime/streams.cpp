@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "dos/dos.h"
 #include "runtime/intr.h"
 #include "runtime/runtime.h"
@@ -40,6 +44,7 @@ class Stream {
     void endtext();
     bool takes();
     int writeout(std::string_view text);
+    int take(std::string_view text);
 
     int handle_;
     bool writing_;
@@ -148,6 +153,79 @@ std::size_t translate(const char* p, std::size_t n, char* out, bool& ended) {
         }
     }
     return o;
+}
+
+#if defined(__x86_64__)
+// Where the machine can shuffle bytes (SSSE3), a chunk with no NUL, CR or
+// Ctrl-Z in it goes over as two halves, each spread out at once so that
+// every LF gets its CR: no branch on where the LFs fall.
+
+// For each set of LFs in half a chunk (bit j for byte j), the lane each byte
+// written comes from (lane 8 holds a CR), and how many bytes there are.
+struct Spread {
+    std::array<std::array<unsigned char, 16>, 256> lanes;
+    std::array<unsigned char, 256> size;
+};
+
+constexpr Spread makespread() {
+    Spread s{};
+    for (unsigned lfs = 0; lfs < 256; ++lfs) {
+        unsigned k = 0;
+        for (unsigned j = 0; j < 8; ++j) {
+            if (lfs >> j & 1)
+                s.lanes[lfs][k++] = 8;
+            s.lanes[lfs][k++] = static_cast<unsigned char>(j);
+        }
+        s.size[lfs] = static_cast<unsigned char>(k);
+        while (k < 16)
+            s.lanes[lfs][k++] = 0x80; // a zero: what follows overwrites it
+    }
+    return s;
+}
+
+constexpr Spread kSpread = makespread();
+
+__attribute__((target("ssse3"))) std::size_t translatespread(const char* p, std::size_t n,
+                                                             char* out, bool& ended) {
+    const __m128i nul = _mm_setzero_si128(), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'),
+                  ctrlz = _mm_set1_epi8(kCtrlZ);
+    std::size_t i = 0, o = 0;
+    ended = false;
+    for (; i + kChunk <= n; i += kChunk) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i others = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, nul), _mm_cmpeq_epi8(v, cr)),
+                                      _mm_cmpeq_epi8(v, ctrlz));
+        if (_mm_movemask_epi8(others) != 0) {
+            o += translate(p + i, kChunk, out + o, ended);
+            if (ended)
+                return o;
+            continue;
+        }
+        unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+        __m128i halves[2] = {_mm_unpacklo_epi64(v, cr), _mm_unpackhi_epi64(v, cr)};
+        for (unsigned h = 0; h < 2; ++h) {
+            unsigned half = lfs >> (8 * h) & 0xFF;
+            __m128i lanes =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(kSpread.lanes[half].data()));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o),
+                             _mm_shuffle_epi8(halves[h], lanes));
+            o += kSpread.size[half];
+        }
+    }
+    if (i < n && !ended)
+        o += translate(p + i, n - i, out + o, ended);
+    return o;
+}
+#endif
+
+// The text of a read block as it is written, the fastest way the machine has.
+std::size_t translatetext(const char* p, std::size_t n, char* out, bool& ended) {
+#if defined(__x86_64__)
+    static const bool spread = __builtin_cpu_supports("ssse3");
+    if (spread)
+        return translatespread(p, n, out, ended);
+#endif
+    return translate(p, n, out, ended);
 }
 
 constexpr int kStandardStreams = 3;
@@ -339,22 +417,37 @@ int Stream::copyto(Stream& to) {
         if (!room)
             room = std::make_unique_for_overwrite<char[]>(2 * kStreamBuffer + kChunk);
         bool ended;
-        std::string_view text(room.get(), translate(in_.get() + inpos_, n, room.get(), ended));
+        std::string_view text(room.get(), translatetext(in_.get() + inpos_, n, room.get(), ended));
         inpos_ = inlen_;
         if (ended)
             endtext();
-        bool now = !to.buffered_ || to.out_.size() + text.size() >= kStreamBuffer;
-        if (now && to.out_.empty()) {
-            if (to.writeout(text) < 0)
-                return kEof;
-        } else {
-            to.out_.append(text);
-            if (now && to.flush() < 0)
-                return kEof;
-        }
+        if (to.take(text) < 0)
+            return kEof;
         if (ended)
             return 0;
     }
+}
+
+// Takes text to be written, in whole blocks of kStreamBuffer on a file,
+// holding the rest.
+int Stream::take(std::string_view text) {
+    if (!buffered_) {
+        if (flush() < 0)
+            return kEof;
+        return writeout(text);
+    }
+    if (!out_.empty()) {
+        std::size_t top = std::min(text.size(), kStreamBuffer - out_.size());
+        out_.append(text.substr(0, top));
+        text.remove_prefix(top);
+        if (out_.size() >= kStreamBuffer && flush() < 0)
+            return kEof;
+    }
+    std::size_t whole = text.size() / kStreamBuffer * kStreamBuffer;
+    if (whole > 0 && writeout(text.substr(0, whole)) < 0)
+        return kEof;
+    out_.append(text.substr(whole));
+    return 0;
 }
 
 // Writes text to the handle; a failed or short write marks the stream.

@@ -137,7 +137,14 @@ TEST_F(Runtime, ACopyMovesTheBytesAReadAndAWriteWould) {
     // sixteen-byte steps and the end of the read buffer.
     const std::size_t edge = rt::kStreamBuffer;
     const std::string specials[] = {"\n", "\r", std::string(1, '\0'), "\r\n", "\x1a"};
-    std::vector<std::string> raws = {"", "\n", "x", std::string(40, '\r') + "a\nb"};
+    std::vector<std::string> raws = {"",
+                                     "\n",
+                                     "x",
+                                     std::string(40, '\r') + "a\nb",
+                                     std::string(100, '\n'),
+                                     std::string(3 * edge, '\0') + "z"};
+    for (std::string lines; lines.size() < 200;)
+        raws.push_back(lines += std::string(lines.size() % 5, 'a') + "\n");
     for (std::size_t at : {edge - 17, edge - 16, edge - 1, edge, edge + 15, 2 * edge - 1}) {
         for (const std::string& special : specials) {
             std::string raw(2 * edge + 40, '\xe9');
@@ -174,6 +181,15 @@ TEST_F(Runtime, ACopyAfterOtherOutputKeepsItsOrderAndReportsAFailedWrite) {
     rt::fputs("d\n", out.get());
     EXPECT_EQ(rt::fclose(out), 0);
     EXPECT_EQ(readfile(dir / "g"), "a\r\nb\r\ncd\r\n");
+
+    // A file gets whole blocks; the rest waits for the close.
+    writefile(dir / "f", std::string(rt::kStreamBuffer + 10, 'x'));
+    in = rt::fopen(dir / "f", "r");
+    out = rt::fopen(dir / "g", "w");
+    EXPECT_EQ(rt::fcopy(in.get(), out.get()), 0);
+    EXPECT_EQ(filesize(dir / "g"), static_cast<long>(rt::kStreamBuffer));
+    EXPECT_EQ(rt::fclose(out), 0);
+    EXPECT_EQ(filesize(dir / "g"), static_cast<long>(rt::kStreamBuffer) + 10);
 
     const std::string big(rt::kStreamBuffer + 1, 'x');
     writefile(dir / "f", big);
