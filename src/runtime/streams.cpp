@@ -45,6 +45,7 @@ class Stream {
     bool takes();
     int writeout(std::string_view text);
     int take(std::string_view text);
+    int flushblocks();
 
     int handle_;
     bool writing_;
@@ -387,11 +388,23 @@ int Stream::put(std::string_view text) {
             break;
         out_ += "\r\n";
         text.remove_prefix(lf + 1);
-        if (buffered_ && out_.size() >= kStreamBuffer && flush() < 0)
+        if (buffered_ && flushblocks() < 0)
             return kEof;
     }
-    if (!buffered_ || out_.size() >= kStreamBuffer)
-        return flush();
+    return buffered_ ? flushblocks() : flush();
+}
+
+// Writes out the whole blocks held (a file gets its text in whole blocks,
+// as a copy gives them) and keeps the rest for the next.
+int Stream::flushblocks() {
+    std::size_t whole = out_.size() / kStreamBuffer * kStreamBuffer;
+    if (whole == 0 || whole == out_.size())
+        return whole == 0 ? 0 : flush();
+    std::string rest = out_.substr(whole);
+    out_.resize(whole);
+    if (flush() < 0)
+        return kEof;
+    out_ = rest;
     return 0;
 }
 
