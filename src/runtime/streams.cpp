@@ -157,9 +157,9 @@ std::size_t translate(const char* p, std::size_t n, char* out, bool& ended) {
 }
 
 #if defined(__x86_64__)
-// Where the machine can shuffle bytes (SSSE3), a chunk with no NUL, CR or
-// Ctrl-Z in it goes over as two halves, each spread out at once so that
-// every LF gets its CR: no branch on where the LFs fall.
+// Where the machine can shuffle bytes (SSSE3), a chunk of plain text, LFs
+// and CR LFs goes over as two halves, each spread out at once so that every
+// lone LF gets its CR: no branch on where the LFs fall.
 
 // For each set of LFs in half a chunk (bit j for byte j), the lane each byte
 // written comes from (lane 8 holds a CR), and how many bytes there are.
@@ -194,15 +194,18 @@ __attribute__((target("ssse3"))) std::size_t translatespread(const char* p, std:
     ended = false;
     for (; i + kChunk <= n; i += kChunk) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        __m128i others = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, nul), _mm_cmpeq_epi8(v, cr)),
-                                      _mm_cmpeq_epi8(v, ctrlz));
-        if (_mm_movemask_epi8(others) != 0) {
+        auto bits = [&](__m128i hits) { return static_cast<unsigned>(_mm_movemask_epi8(hits)); };
+        unsigned lfs = bits(_mm_cmpeq_epi8(v, lf)), crs = bits(_mm_cmpeq_epi8(v, cr));
+        // A CR right before an LF stays where it is, and that LF needs no
+        // other; a CR anywhere else is dropped, the slower way.
+        unsigned others = bits(_mm_or_si128(_mm_cmpeq_epi8(v, nul), _mm_cmpeq_epi8(v, ctrlz)));
+        if ((others | (crs & ~(lfs >> 1))) != 0) {
             o += translate(p + i, kChunk, out + o, ended);
             if (ended)
                 return o;
             continue;
         }
-        unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+        lfs &= ~(crs << 1);
         __m128i halves[2] = {_mm_unpacklo_epi64(v, cr), _mm_unpackhi_epi64(v, cr)};
         for (unsigned h = 0; h < 2; ++h) {
             unsigned half = lfs >> (8 * h) & 0xFF;

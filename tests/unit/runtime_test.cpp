@@ -143,8 +143,12 @@ TEST_F(Runtime, ACopyMovesTheBytesAReadAndAWriteWould) {
                                      std::string(40, '\r') + "a\nb",
                                      std::string(100, '\n'),
                                      std::string(3 * edge, '\0') + "z"};
-    for (std::string lines; lines.size() < 200;)
-        raws.push_back(lines += std::string(lines.size() % 5, 'a') + "\n");
+    // Lines of each length, ending in LF, CR LF or a mix with lone CRs.
+    const std::string ends[] = {"\n", "\r\n", "\r\r\n\r"};
+    for (const std::string& end : ends) {
+        for (std::string lines; lines.size() < 300;)
+            raws.push_back(lines += std::string(lines.size() % 7, 'a') + end);
+    }
     for (std::size_t at : {edge - 17, edge - 16, edge - 1, edge, edge + 15, 2 * edge - 1}) {
         for (const std::string& special : specials) {
             std::string raw(2 * edge + 40, '\xe9');
