@@ -56,6 +56,9 @@ bool fgets(std::string& line, std::size_t max, Stream* s);
 // read ahead, or one more read of the handle. Returns how many were
 // appended; 0 at the end of input.
 std::size_t fread(std::string& text, std::size_t max, Stream* s);
+// Moves the rest of in's text to out, as fread and fputs in turn would but
+// a block at a time: 0 at the end of in, -1 when a write of out failed.
+int fcopy(Stream* in, Stream* out);
 int fputc(int c, Stream* s);
 int fputs(std::string_view text, Stream* s);
 int fprintf(Stream* s, const char* format, ...) __attribute__((format(printf, 2, 3)));

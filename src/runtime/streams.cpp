@@ -1,6 +1,7 @@
 // Text streams over DOS handles, formatted output and the exit path.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "dos/dos.h"
 #include "runtime/intr.h"
@@ -26,6 +31,7 @@ class Stream {
     int getc();
     std::size_t gettext(std::string& text, std::size_t max, bool toline);
     int put(std::string_view text);
+    int copyto(Stream& to);
     int flush();
     long tell();
     long seek(long offset, int whence);
@@ -36,6 +42,10 @@ class Stream {
   private:
     bool fill();
     void endtext();
+    bool takes();
+    int writeout(std::string_view text);
+    int take(std::string_view text);
+    int flushblocks();
 
     int handle_;
     bool writing_;
@@ -89,6 +99,139 @@ std::size_t plainrun(const char* p, std::size_t n, bool toline) {
             return n;
     }
 }
+
+// A copy takes sixteen bytes at a time.
+using Chunk = Bytes16;
+constexpr std::size_t kChunk = sizeof(Chunk);
+
+// Where the first byte of the chunk at p is that is NUL, CR, LF or Ctrl-Z;
+// kChunk when none is.
+unsigned firstcopyspecial(const char* p) {
+    Chunk v;
+    std::memcpy(&v, p, sizeof v);
+    auto hits = (v == 0) | (v == '\r') | (v == '\n') | (v == kCtrlZ);
+    std::uint64_t word[kChunk / 8];
+    std::memcpy(word, &hits, sizeof word);
+    for (unsigned w = 0; w < kChunk / 8; ++w) {
+        if (word[w] == 0)
+            continue;
+        int zeros = std::endian::native == std::endian::little ? std::countr_zero(word[w])
+                                                               : std::countl_zero(word[w]);
+        return 8 * w + static_cast<unsigned>(zeros) / 8;
+    }
+    return kChunk;
+}
+
+// Translates the n bytes read at p into the bytes written for them at out:
+// NUL and CR dropped, LF as CR LF, nothing from a Ctrl-Z on. out has room
+// for 2n + kChunk bytes (a whole chunk is stored at a time, also past where
+// the text ends). Returns how many bytes of out hold text; ended tells a
+// Ctrl-Z.
+std::size_t translate(const char* p, std::size_t n, char* out, bool& ended) {
+    std::size_t i = 0, o = 0;
+    ended = false;
+    while (i < n) {
+        std::size_t run;
+        if (i + kChunk <= n) {
+            std::memcpy(out + o, p + i, kChunk);
+            run = firstcopyspecial(p + i);
+        } else {
+            for (run = 0; i + run < n && !special(p[i + run], true); ++run)
+                out[o + run] = p[i + run];
+        }
+        o += run;
+        i += run;
+        if (i == n || run == kChunk)
+            continue;
+        char c = p[i++];
+        if (c == kCtrlZ) {
+            ended = true;
+            break;
+        }
+        if (c == '\n') {
+            out[o++] = '\r';
+            out[o++] = '\n';
+        }
+    }
+    return o;
+}
+
+#if defined(__x86_64__)
+// Where the machine can shuffle bytes (SSSE3), a chunk of plain text, LFs
+// and CR LFs goes over as two halves, each spread out at once so that every
+// lone LF gets its CR: no branch on where the LFs fall.
+
+// For each set of LFs in half a chunk (bit j for byte j), the lane each byte
+// written comes from (lane 8 holds a CR), and how many bytes there are.
+struct Spread {
+    std::array<std::array<unsigned char, 16>, 256> lanes;
+    std::array<unsigned char, 256> size;
+};
+
+constexpr Spread makespread() {
+    Spread s{};
+    for (unsigned lfs = 0; lfs < 256; ++lfs) {
+        unsigned k = 0;
+        for (unsigned j = 0; j < 8; ++j) {
+            if (lfs >> j & 1)
+                s.lanes[lfs][k++] = 8;
+            s.lanes[lfs][k++] = static_cast<unsigned char>(j);
+        }
+        s.size[lfs] = static_cast<unsigned char>(k);
+        while (k < 16)
+            s.lanes[lfs][k++] = 0x80; // a zero: what follows overwrites it
+    }
+    return s;
+}
+
+constexpr Spread kSpread = makespread();
+
+__attribute__((target("ssse3"))) std::size_t translatespread(const char* p, std::size_t n,
+                                                             char* out, bool& ended) {
+    const __m128i nul = _mm_setzero_si128(), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'),
+                  ctrlz = _mm_set1_epi8(kCtrlZ);
+    std::size_t i = 0, o = 0;
+    ended = false;
+    for (; i + kChunk <= n; i += kChunk) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        auto bits = [&](__m128i hits) { return static_cast<unsigned>(_mm_movemask_epi8(hits)); };
+        unsigned lfs = bits(_mm_cmpeq_epi8(v, lf)), crs = bits(_mm_cmpeq_epi8(v, cr));
+        // A CR right before an LF stays where it is, and that LF needs no
+        // other; a CR anywhere else is dropped, the slower way.
+        unsigned others = bits(_mm_or_si128(_mm_cmpeq_epi8(v, nul), _mm_cmpeq_epi8(v, ctrlz)));
+        if ((others | (crs & ~(lfs >> 1))) != 0) {
+            o += translate(p + i, kChunk, out + o, ended);
+            if (ended)
+                return o;
+            continue;
+        }
+        lfs &= ~(crs << 1);
+        __m128i halves[2] = {_mm_unpacklo_epi64(v, cr), _mm_unpackhi_epi64(v, cr)};
+        for (unsigned h = 0; h < 2; ++h) {
+            unsigned half = lfs >> (8 * h) & 0xFF;
+            __m128i lanes =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(kSpread.lanes[half].data()));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o),
+                             _mm_shuffle_epi8(halves[h], lanes));
+            o += kSpread.size[half];
+        }
+    }
+    if (i < n && !ended)
+        o += translate(p + i, n - i, out + o, ended);
+    return o;
+}
+#endif
+
+// The text of a read block as it is written, the fastest way the machine has.
+std::size_t translatetext(const char* p, std::size_t n, char* out, bool& ended) {
+#if defined(__x86_64__)
+    static const bool spread = __builtin_cpu_supports("ssse3");
+    if (spread)
+        return translatespread(p, n, out, ended);
+#endif
+    return translate(p, n, out, ended);
+}
+
 constexpr int kStandardStreams = 3;
 constexpr int kNoSlot = -1; // a standard stream: it lives as long as the program
 
@@ -239,11 +382,7 @@ std::size_t Stream::gettext(std::string& text, std::size_t max, bool toline) {
 }
 
 int Stream::put(std::string_view text) {
-    // A standard stream's handle changes from command to command: an
-    // earlier failure says nothing about this write.
-    if (slot_ == kNoSlot)
-        failed_ = false;
-    if (!writing_ || handle_ < 0 || failed_)
+    if (!takes())
         return kEof;
     for (;;) {
         std::size_t lf = text.find('\n');
@@ -252,11 +391,88 @@ int Stream::put(std::string_view text) {
             break;
         out_ += "\r\n";
         text.remove_prefix(lf + 1);
-        if (buffered_ && out_.size() >= kStreamBuffer && flush() < 0)
+        if (buffered_ && flushblocks() < 0)
             return kEof;
     }
-    if (!buffered_ || out_.size() >= kStreamBuffer)
-        return flush();
+    return buffered_ ? flushblocks() : flush();
+}
+
+// Writes out the whole blocks held (a file gets its text in whole blocks,
+// as a copy gives them) and keeps the rest for the next.
+int Stream::flushblocks() {
+    std::size_t whole = out_.size() / kStreamBuffer * kStreamBuffer;
+    if (whole == 0 || whole == out_.size())
+        return whole == 0 ? 0 : flush();
+    std::string rest = out_.substr(whole);
+    out_.resize(whole);
+    if (flush() < 0)
+        return kEof;
+    out_ = rest;
+    return 0;
+}
+
+// Whether put may write: a standard stream's handle changes from command
+// to command, so an earlier failure says nothing about this write.
+bool Stream::takes() {
+    if (slot_ == kNoSlot)
+        failed_ = false;
+    return writing_ && handle_ >= 0 && !failed_;
+}
+
+// The rest of the text to another stream, as fread and fputs would move it
+// but a block at a time, translated from the buffer read into room of its
+// own. A block that would be written at once goes out from there.
+int Stream::copyto(Stream& to) {
+    if (!to.takes())
+        return kEof;
+    std::unique_ptr<char[]> room;
+    for (;;) {
+        if (inpos_ == inlen_ && !fill())
+            return 0;
+        std::size_t n = inlen_ - inpos_;
+        if (!room)
+            room = std::make_unique_for_overwrite<char[]>(2 * kStreamBuffer + kChunk);
+        bool ended;
+        std::string_view text(room.get(), translatetext(in_.get() + inpos_, n, room.get(), ended));
+        inpos_ = inlen_;
+        if (ended)
+            endtext();
+        if (to.take(text) < 0)
+            return kEof;
+        if (ended)
+            return 0;
+    }
+}
+
+// Takes text to be written, in whole blocks of kStreamBuffer on a file,
+// holding the rest.
+int Stream::take(std::string_view text) {
+    if (!buffered_) {
+        if (flush() < 0)
+            return kEof;
+        return writeout(text);
+    }
+    if (!out_.empty()) {
+        std::size_t top = std::min(text.size(), kStreamBuffer - out_.size());
+        out_.append(text.substr(0, top));
+        text.remove_prefix(top);
+        if (out_.size() >= kStreamBuffer && flush() < 0)
+            return kEof;
+    }
+    std::size_t whole = text.size() / kStreamBuffer * kStreamBuffer;
+    if (whole > 0 && writeout(text.substr(0, whole)) < 0)
+        return kEof;
+    out_.append(text.substr(whole));
+    return 0;
+}
+
+// Writes text to the handle; a failed or short write marks the stream.
+int Stream::writeout(std::string_view text) {
+    long put = dos::write(handle_, text.data(), text.size());
+    if (put != static_cast<long>(text.size())) {
+        failed_ = true;
+        return kEof;
+    }
     return 0;
 }
 
@@ -267,11 +483,8 @@ int Stream::flush() {
         return 0;
     std::string pending;
     pending.swap(out_);
-    long put = dos::write(handle_, pending.data(), pending.size());
-    if (put != static_cast<long>(pending.size())) {
-        failed_ = true;
+    if (writeout(pending) < 0)
         return kEof;
-    }
     pending.clear(); // the buffer's room is kept for what follows
     out_.swap(pending);
     return 0;
@@ -365,6 +578,10 @@ bool fgets(std::string& line, std::size_t max, Stream* s) {
 
 std::size_t fread(std::string& text, std::size_t max, Stream* s) {
     return s->gettext(text, max, false);
+}
+
+int fcopy(Stream* in, Stream* out) {
+    return in->copyto(*out);
 }
 
 int fputc(int c, Stream* s) {

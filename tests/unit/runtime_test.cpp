@@ -132,6 +132,78 @@ TEST_F(Runtime, LongTextPassesThroughWhole) {
     EXPECT_EQ(readfile(dir / "g"), crlf);
 }
 
+TEST_F(Runtime, ACopyMovesTheBytesAReadAndAWriteWould) {
+    // Special bytes on both sides of the edges a copy works in: the
+    // sixteen-byte steps and the end of the read buffer.
+    const std::size_t edge = rt::kStreamBuffer;
+    const std::string specials[] = {"\n", "\r", std::string(1, '\0'), "\r\n", "\x1a"};
+    std::vector<std::string> raws = {"",
+                                     "\n",
+                                     "x",
+                                     std::string(40, '\r') + "a\nb",
+                                     std::string(100, '\n'),
+                                     std::string(3 * edge, '\0') + "z"};
+    // Lines of each length, ending in LF, CR LF or a mix with lone CRs.
+    const std::string ends[] = {"\n", "\r\n", "\r\r\n\r"};
+    for (const std::string& end : ends) {
+        for (std::string lines; lines.size() < 300;)
+            raws.push_back(lines += std::string(lines.size() % 7, 'a') + end);
+    }
+    for (std::size_t at : {edge - 17, edge - 16, edge - 1, edge, edge + 15, 2 * edge - 1}) {
+        for (const std::string& special : specials) {
+            std::string raw(2 * edge + 40, '\xe9');
+            for (std::size_t i = 7; i < raw.size(); i += 53)
+                raw[i] = '\n';
+            raw.replace(at, special.size(), special);
+            raws.push_back(raw + "\x1a" + "after");
+        }
+    }
+    for (const std::string& raw : raws) {
+        writefile(dir / "f", raw);
+        rt::StreamPtr in = rt::fopen(dir / "f", "r");
+        rt::StreamPtr out = rt::fopen(dir / "g", "w");
+        std::string text;
+        while (rt::fread(text, rt::kStreamBuffer, in.get()) > 0) {
+        }
+        rt::fputs(text, out.get());
+        rt::fclose(out);
+        in = rt::fopen(dir / "f", "r");
+        out = rt::fopen(dir / "h", "w");
+        EXPECT_EQ(rt::fcopy(in.get(), out.get()), 0);
+        EXPECT_EQ(rt::fgetc(in.get()), rt::kEof); // a Ctrl-Z ends the text
+        EXPECT_EQ(rt::fclose(out), 0);
+        EXPECT_EQ(readfile(dir / "h"), readfile(dir / "g")) << raw.size();
+    }
+}
+
+TEST_F(Runtime, ACopyAfterOtherOutputKeepsItsOrderAndReportsAFailedWrite) {
+    writefile(dir / "f", "b\nc");
+    rt::StreamPtr in = rt::fopen(dir / "f", "r");
+    rt::StreamPtr out = rt::fopen(dir / "g", "w");
+    rt::fputs("a\n", out.get());
+    EXPECT_EQ(rt::fcopy(in.get(), out.get()), 0);
+    rt::fputs("d\n", out.get());
+    EXPECT_EQ(rt::fclose(out), 0);
+    EXPECT_EQ(readfile(dir / "g"), "a\r\nb\r\ncd\r\n");
+
+    // A file gets whole blocks; the rest waits for the close.
+    writefile(dir / "f", std::string(rt::kStreamBuffer + 10, 'x'));
+    in = rt::fopen(dir / "f", "r");
+    out = rt::fopen(dir / "g", "w");
+    EXPECT_EQ(rt::fcopy(in.get(), out.get()), 0);
+    EXPECT_EQ(filesize(dir / "g"), static_cast<long>(rt::kStreamBuffer));
+    EXPECT_EQ(rt::fclose(out), 0);
+    EXPECT_EQ(filesize(dir / "g"), static_cast<long>(rt::kStreamBuffer) + 10);
+
+    const std::string big(rt::kStreamBuffer + 1, 'x');
+    writefile(dir / "f", big);
+    in = rt::fopen(dir / "f", "r");
+    out = rt::fdopen(dos::open("/dev/full", dos::wronly), "w");
+    EXPECT_EQ(rt::fcopy(in.get(), out.get()), -1);
+    EXPECT_TRUE(rt::ferror(out.get()));
+    EXPECT_EQ(rt::fclose(out), -1);
+}
+
 TEST_F(Runtime, AFailedWriteIsKeptAndReported) {
     // /dev/full refuses every write with ENOSPC, as a full disk does.
     int h = dos::open("/dev/full", dos::wronly);
