@@ -6,6 +6,7 @@
 # Usage: bench/copy.sh SHELL-BINARY [RUNS]
 set -eu
 ours=${1:?usage: bench/copy.sh SHELL-BINARY [RUNS]}
+case $ours in /*) ;; *) ours=$PWD/$ours ;; esac
 runs=${2:-3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,26 +16,14 @@ drive="C:$work/c"
 head -c 1073741824 /dev/urandom >"$work/c/big"
 touch -d '2001-02-03 04:05:06' "$work/c/big"
 
-now() { date +%s%N; }
+. "$(dirname "$0")/lib.sh"
 
-# Microseconds of one run of the command line given (best of $runs).
-best() {
-    best_=
-    r=0
-    while [ $r -lt "$runs" ]; do
-        rm -f "$work/c/copy"
-        t0=$(now)
-        "$@"
-        t1=$(now)
-        us=$(((t1 - t0) / 1000))
-        if [ -z "$best_" ] || [ "$us" -lt "$best_" ]; then best_=$us; fi
-        r=$((r + 1))
-    done
-    echo "$best_"
-}
+nocopy() { rm -f "$work/c/copy"; }
 
+# The shell starts in the drive's directory: outside every drive it would
+# start on the host root's drive instead.
 oursh() {
-    echo "$1" | DOSDRIVES=$drive TMPDIR=$work/tmp setsid -w "$ours" >/dev/null 2>&1
+    (cd "$work/c" && echo "$1" | DOSDRIVES=$drive TMPDIR=$work/tmp setsid -w "$ours" >/dev/null 2>&1)
 }
 
 ourcp() { oursh "cp big copy"; }
@@ -43,11 +32,9 @@ hostcp() { cp "$work/c/big" "$work/c/copy"; }
 # copies inside the kernel (copy_file_range) and skips one pass over the bytes.
 hostdd() { dd if="$work/c/big" of="$work/c/copy" bs=64512 status=none; }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-ms() { awk -v a="$1" 'BEGIN { printf "%.1f", a / 1000 }'; }
-
 echo "== cp of a 1 GiB file (best of $runs, same file system)"
 hostcp
+before=nocopy
 t_host=$(best hostcp)
 t_dd=$(best hostdd)
 t_ours=$(best ourcp)
@@ -62,22 +49,17 @@ printf "%-14s %10s ms\n" "dd bs=64512" "$(ms "$t_dd")"
 printf "%-14s %10s ms   shell/cp: %s   shell/dd: %s\n" "shell cp" "$(ms "$t_ours")" \
     "$(ratio "$t_ours" "$t_host")" "$(ratio "$t_ours" "$t_dd")"
 
-# Microseconds of the shell's mv of one file within the drive (best of
-# $runs); the host moves it back between runs.
+# The shell's mv of one file within the drive, checked; the host moves it
+# back before the next run.
+mvonce() {
+    oursh "mv $1 moved"
+    [ -f "$work/c/moved" ] && [ ! -e "$work/c/$1" ] || { echo "mv $1: not moved" >&2; exit 1; }
+}
+moveback() { [ ! -e "$work/c/moved" ] || mv "$work/c/moved" "$work/c/$mvname"; }
 mvtime() {
-    best_=
-    r=0
-    while [ $r -lt "$runs" ]; do
-        t0=$(now)
-        oursh "mv $1 moved"
-        t1=$(now)
-        [ -f "$work/c/moved" ] && [ ! -e "$work/c/$1" ] || { echo "mv $1: not moved" >&2; exit 1; }
-        mv "$work/c/moved" "$work/c/$1"
-        us=$(((t1 - t0) / 1000))
-        if [ -z "$best_" ] || [ "$us" -lt "$best_" ]; then best_=$us; fi
-        r=$((r + 1))
-    done
-    echo "$best_"
+    mvname=$1 before=moveback
+    best mvonce "$1"
+    moveback
 }
 
 echo "== mv within a drive (one rename): 1 GiB and 1 byte"

@@ -4,6 +4,7 @@
 # Usage: bench/filters.sh SHELL-BINARY [RUNS]
 set -eu
 ours=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+here=$(cd "$(dirname "$0")" && pwd)
 runs=${2:-3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,34 +16,18 @@ awk 'BEGIN { srand(7); split("alpha bravo charlie delta echo foxtrot golf hotel 
        for (i = 0; i < k; i++) line = line w[1 + int(rand() * 11)] " ";
        line = line int(rand() * 100000); print line; n += length(line) + 1 } }' >big
 
-now() { date +%s%N; }
-
-# Milliseconds of the best of $runs runs of: "$@".
-best() {
-    b=
-    r=0
-    while [ $r -lt "$runs" ]; do
-        t0=$(now)
-        "$@" >/dev/null 2>&1
-        t1=$(now)
-        ms=$(((t1 - t0) / 1000000))
-        if [ -z "$b" ] || [ "$ms" -lt "$b" ]; then b=$ms; fi
-        r=$((r + 1))
-    done
-    echo "$b"
-}
+. "$here/lib.sh"
 
 shell() { echo "$1" | DOSDRIVES="C:$work" setsid -w "$ours"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-row() { printf "%-34s %7s ms %7s ms   %s\n" "$1" "$2" "$3" "$(ratio "$2" "$3")"; }
+row() { printf "%-34s %7s ms %7s ms   %s\n" "$1" "$(ms "$2")" "$(ms "$3")" "$(ratio "$2" "$3")"; }
 
 echo "== filters over $(($(wc -c <big) / 1000000)) MB of text (best of $runs)"
 printf "%-34s %10s %10s   %s\n" "" shell peer ratio
-row "fgrep e (peer grep -F -n e)" "$(best shell 'fgrep e big > out')" "$(best sh -c 'grep -F -n e big > out')"
-row "cat (peer coreutils cat)" "$(best shell 'cat big > out')" "$(best sh -c 'cat big > out')"
+row "fgrep e (peer grep -F -n e)" "$(best quiet shell 'fgrep e big > out')" "$(best quiet sh -c 'grep -F -n e big > out')"
+row "cat (peer coreutils cat)" "$(best quiet shell 'cat big > out')" "$(best quiet sh -c 'cat big > out')"
 if command -v dash >/dev/null; then
-    row "cat | fgrep e | cat (peer dash)" "$(best shell 'cat big | fgrep e | cat > out')" \
-        "$(best dash -c 'cat big | grep -F e | cat > out')"
+    row "cat | fgrep e | cat (peer dash)" "$(best quiet shell 'cat big | fgrep e | cat > out')" \
+        "$(best quiet dash -c 'cat big | grep -F e | cat > out')"
 else
     echo "dash: not installed (scripts/deps.sh --bench)"
 fi

@@ -34,22 +34,7 @@ mkdir "$work/flat" "$work/tree"
     done
 )
 
-now() { date +%s%N; }
-
-# Microseconds of the best of $runs runs of the command, output discarded.
-best() {
-    best_=
-    r=0
-    while [ $r -lt "$runs" ]; do
-        t0=$(now)
-        "$@" >/dev/null 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
-        t1=$(now)
-        us=$(((t1 - t0) / 1000))
-        if [ -z "$best_" ] || [ "$us" -lt "$best_" ]; then best_=$us; fi
-        r=$((r + 1))
-    done
-    echo "$best_"
-}
+. "$(dirname "$0")/lib.sh"
 
 # Our shell running one ls command in a directory of $work, C: being $work.
 shellls() {
@@ -60,7 +45,6 @@ coreutils() {
     (cd "$work/$1" && LC_ALL=C ls $2)
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # System calls of one run per entry listed (the shell's start-up included).
 perentry() {
@@ -80,8 +64,8 @@ echo "== ls: this shell beside coreutils ls on $entries files (best of $runs)"
 printf "%-22s %12s %12s %8s\n" "" shell coreutils ratio
 for test in "flat -l -l" "tree -R -R" "tree -lR -lR"; do
     set -- $test
-    a=$(best shellls "$1" "ls $2")
-    b=$(best coreutils "$1" "$3")
+    a=$(best quiet shellls "$1" "ls $2")
+    b=$(best quiet coreutils "$1" "$3")
     printf "%-22s %9s us %9s us %8s\n" "ls $2 ($1)" "$a" "$b" "$(ratio "$a" "$b")"
 done
 if command -v strace >/dev/null; then

@@ -46,10 +46,10 @@ done
 # bash expands aliases in a script only when told to.
 { echo "shopt -s expand_aliases"; cat "$work/posix-mixed.sh"; } >"$work/bash-mixed.sh"
 
-now() { date +%s%N; }
+. "$(dirname "$0")/lib.sh"
 
 # Microseconds for one run of: shell < script (best of $runs).
-best() {
+bestper() {
     sh_=$1 script=$2 count=$3 best_=
     r=0
     while [ $r -lt "$runs" ]; do
@@ -69,7 +69,6 @@ best() {
 
 mixed() { if [ "$1" = bash ]; then echo "$work/bash-mixed.sh"; else echo "$work/posix-mixed.sh"; fi; }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # Instructions for one run of: shell < script, counted by callgrind.
 instructions() {
@@ -85,9 +84,9 @@ perline() {
 }
 
 echo "== shells: start-up plus exit (mean of $starts starts), 10,000 builtin commands and 10,000 mixed lines (best of $runs)"
-s_ours=$(best "$ours" "$work/exit.sh" $starts)
-l_ours=$(best "$ours" "$work/ours.sh" 1)
-m_ours=$(best "$ours" "$work/ours-mixed.sh" 1)
+s_ours=$(bestper "$ours" "$work/exit.sh" $starts)
+l_ours=$(bestper "$ours" "$work/ours.sh" 1)
+m_ours=$(bestper "$ours" "$work/ours-mixed.sh" 1)
 printf "%-8s %12s %16s %16s\n" "" "start+exit" "10k builtins" "10k mixed"
 printf "%-8s %9s us %13s us %13s us\n" shell "$s_ours" "$l_ours" "$m_ours"
 peers=
@@ -97,9 +96,9 @@ for peer in dash bash; do
         continue
     fi
     peers="$peers $peer"
-    s=$(best "$(command -v $peer)" "$work/exit.sh" $starts)
-    l=$(best "$(command -v $peer)" "$work/posix.sh" 1)
-    m=$(best "$(command -v $peer)" "$(mixed $peer)" 1)
+    s=$(bestper "$(command -v $peer)" "$work/exit.sh" $starts)
+    l=$(bestper "$(command -v $peer)" "$work/posix.sh" 1)
+    m=$(bestper "$(command -v $peer)" "$(mixed $peer)" 1)
     printf "%-8s %9s us %13s us %13s us   shell/%s: %s, %s and %s\n" $peer "$s" "$l" "$m" \
         $peer "$(ratio "$s_ours" "$s")" "$(ratio "$l_ours" "$l")" "$(ratio "$m_ours" "$m")"
 done
