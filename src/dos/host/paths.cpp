@@ -603,14 +603,35 @@ std::string hostspelling(std::string_view word) {
     return spelled;
 }
 
-std::string todospath(std::string_view hostpath) {
+namespace {
+
+// The drive showing a host path and the names below its root; -1 when
+// none does.
+int dosdrivefor(std::string_view hostpath, std::vector<std::string>& names) {
     ensure();
     std::string abs(hostpath);
     if (abs.empty() || abs.front() != '/')
         abs = hostjoin(hostcwd(), abs);
-    abs = hostdots(abs);
+    return drivefor(hostdots(abs), names);
+}
+
+} // namespace
+
+std::size_t todospathbound(std::string_view hostpath) {
+    constexpr std::size_t kDosNameMax = 12; // 8.3, the dot included
     std::vector<std::string> names;
-    int d = drivefor(abs, names);
+    if (dosdrivefor(hostpath, names) < 0)
+        return 0;
+    std::size_t bound = 2; // "C:"
+    for (const std::string& name : names)
+        bound +=
+            1 + (name == "." || name == ".." ? name.size() : std::max(name.size(), kDosNameMax));
+    return names.empty() ? bound + 1 : bound;
+}
+
+std::string todospath(std::string_view hostpath) {
+    std::vector<std::string> names;
+    int d = dosdrivefor(hostpath, names);
     if (d < 0)
         return {};
     std::string out = std::string(1, static_cast<char>('A' + d)) + ":";
