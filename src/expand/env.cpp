@@ -91,12 +91,16 @@ void reindex() {
         slots.push_back({static_cast<std::uint16_t>(entry.data() - block.data()),
                          static_cast<std::uint16_t>(entry.size()),
                          eq == std::string_view::npos ? kNoName : static_cast<std::uint16_t>(eq)});
-        if (eq == std::string_view::npos) {
+    }
+    names.reserve(slots.size()); // no rehash while they go in
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].namelength == kNoName) {
             malformed = true;
             continue;
         }
-        auto slot = static_cast<std::uint16_t>(slots.size() - 1);
-        auto [it, fresh] = names.try_emplace(entry.substr(0, eq), Named{slot, false});
+        auto slot = static_cast<std::uint16_t>(i);
+        auto [it, fresh] =
+            names.try_emplace(entryof(slots[i]).substr(0, slots[i].namelength), Named{slot, false});
         if (!fresh)
             it->second.repeated = true;
     }
@@ -191,9 +195,7 @@ bool ispath(std::string_view entry) {
 // Each PATH entry in turn gets the next one of the layer's block; no PATH
 // entry was set or removed meanwhile (setting PATH settles first), and the
 // real ones are no longer than their stand-ins, so everything still fits.
-void settle() {
-    if (!pending)
-        return;
+[[gnu::noinline]] void settlenow() {
     pending = false;
     const std::string& inherited = dos::environment();
     Entries real(inherited.data(), inherited.size());
@@ -209,6 +211,11 @@ void settle() {
         copyentry(ispath(entry) ? path : entry, used, ispath(entry));
     }
     reindex();
+}
+
+void settle() {
+    if (pending)
+        settlenow();
 }
 
 // Whether adding text could not reach the top whatever the stand-ins become.
@@ -236,8 +243,8 @@ std::optional<std::string_view> getenv(std::string_view name) {
     std::string_view key = name.substr(0, std::min(name.size(), kKeyMax));
     // A key without '=' can only match the first entry whose name it is.
     if (key.find('=') == std::string_view::npos) {
-        if (key == "PATH")
-            settle();
+        if (pending && key == "PATH")
+            settlenow();
         auto it = names.find(key);
         if (it == names.end())
             return std::nullopt;
@@ -259,13 +266,13 @@ int putenv(std::string_view text) {
     if (eq == std::string_view::npos)
         return badformat();
     std::string_view name = text.substr(0, eq);
-    if (name == "PATH")
-        settle();
+    if (pending && name == "PATH")
+        settlenow();
     bool deleting = eq + 1 == text.size();
     if (!deleting && replaceinplace(name, text))
         return 0;
-    if (!surelyfits(text))
-        settle(); // the message counts the real sizes
+    if (pending && !surelyfits(text))
+        settlenow(); // the message counts the real sizes
     bool found = false;
     Stager stage;
     for (const Slot& slot : slots) {

@@ -65,11 +65,13 @@ int duphigh(int fd) {
 constexpr int kUncopied = -2;
 
 // The shell's own standard output (false) or error (true).
+[[gnu::noinline]] int copyoutput(bool err) {
+    return (err ? con.err : con.out) = duphigh(err ? 2 : 1);
+}
+
 int ownoutput(bool err) {
-    int& fd = err ? con.err : con.out;
-    if (fd == kUncopied)
-        fd = duphigh(err ? 2 : 1);
-    return fd;
+    int fd = err ? con.err : con.out;
+    return fd != kUncopied ? fd : copyoutput(err);
 }
 
 bool editline();
