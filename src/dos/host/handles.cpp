@@ -459,7 +459,7 @@ long read(int handle, void* buf, std::size_t n) {
 long readto(int handle, void* buf, std::size_t n, char stop) {
     OpenObject* o = lookup(handle);
     char* out = static_cast<char*>(buf);
-    if (!o || o->kind != Kind::file || !o->seekable() || o->access == wronly || n == 0) {
+    if (!o || o->kind != Kind::file || o->access == wronly || n == 0 || !o->seekable()) {
         std::size_t done = 0;
         while (done < n) {
             long got = read(handle, out + done, 1);

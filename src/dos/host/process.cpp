@@ -106,7 +106,9 @@ host::StartPath givenpath;
 // The block is made when first wanted: putting PATH in DOS form reads
 // every directory on it, which a script that never looks need not pay.
 struct Environment {
-    std::vector<std::string_view> entries; // the host's, in host order
+    // The host's entries in host order; the strings stay (the C library
+    // never frees an environment string).
+    std::vector<std::string_view> entries;
     std::vector<std::string> rejected;
     std::string draft; // PATH's value a stand-in of its size at most
     bool pending = false;
