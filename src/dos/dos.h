@@ -64,6 +64,10 @@ void startup();
 // "NAME=value" each ended by a NUL, the whole ended by an empty string.
 // Entries in host order; PATH as a ';'-separated list of DOS paths.
 const std::string& environment();
+// environment() as it is before PATH is put in DOS form, which reads every
+// directory on it: each PATH entry holds a stand-in value as long as its DOS
+// form can be (pending true), or the block itself once it is made.
+const std::string& environmentdraft(bool& pending);
 // The host entries that have no DOS form (without '=', or empty), left out
 // of environment() in host order.
 const std::vector<std::string>& envrejects();

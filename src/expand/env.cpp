@@ -91,12 +91,16 @@ void reindex() {
         slots.push_back({static_cast<std::uint16_t>(entry.data() - block.data()),
                          static_cast<std::uint16_t>(entry.size()),
                          eq == std::string_view::npos ? kNoName : static_cast<std::uint16_t>(eq)});
-        if (eq == std::string_view::npos) {
+    }
+    names.reserve(slots.size()); // no rehash while they go in
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].namelength == kNoName) {
             malformed = true;
             continue;
         }
-        auto slot = static_cast<std::uint16_t>(slots.size() - 1);
-        auto [it, fresh] = names.try_emplace(entry.substr(0, eq), Named{slot, false});
+        auto slot = static_cast<std::uint16_t>(i);
+        auto [it, fresh] =
+            names.try_emplace(entryof(slots[i]).substr(0, slots[i].namelength), Named{slot, false});
         if (!fresh)
             it->second.repeated = true;
     }
@@ -149,12 +153,21 @@ int badformat() {
     return -1;
 }
 
-} // namespace
+// While the inherited PATH is not yet in DOS form (that reads every
+// directory on it), the block holds the layer's draft: each PATH entry a
+// stand-in as long as its DOS form can be. Anything that would show one, or
+// whose outcome could depend on their size, settles the block first.
+bool pending = false;
 
-void envinit() {
-    ready = true;
+// An inherited entry comes in with slashes for backslashes.
+void copyentry(std::string_view entry, std::size_t& used, bool inherited) {
+    for (char c : entry)
+        block[used++] = inherited && c == '\\' ? '/' : c;
+    block[used++] = '\0';
+}
+
+void fill(const std::string& inherited) {
     block.fill('\0');
-    const std::string& inherited = dos::environment();
     Entries entries(inherited.data(), inherited.size());
     std::size_t used = 0;
     // Entries that name no variable are named as they stand, the empty one
@@ -168,13 +181,58 @@ void envinit() {
             dropped.append(entry.substr(0, entry.find('=')));
             continue;
         }
-        for (char c : entry)
-            block[used++] = c == '\\' ? '/' : c;
-        block[used++] = '\0';
+        copyentry(entry, used, true);
     }
     reindex();
     if (!dropped.empty())
         rt::eprintf("shell : environment full, dropped:%s\n", dropped.c_str());
+}
+
+bool ispath(std::string_view entry) {
+    return entry.starts_with("PATH=");
+}
+
+// Each PATH entry in turn gets the next one of the layer's block; no PATH
+// entry was set or removed meanwhile (setting PATH settles first), and the
+// real ones are no longer than their stand-ins, so everything still fits.
+[[gnu::noinline]] void settlenow() {
+    pending = false;
+    const std::string& inherited = dos::environment();
+    Entries real(inherited.data(), inherited.size());
+    std::vector<std::string> current;
+    for (const Slot& slot : slots)
+        current.emplace_back(entryof(slot));
+    block.fill('\0');
+    std::size_t used = 0;
+    for (const std::string& entry : current) {
+        std::string_view path;
+        while (ispath(entry) && real.next(path) && !ispath(path)) {
+        }
+        copyentry(ispath(entry) ? path : entry, used, ispath(entry));
+    }
+    reindex();
+}
+
+void settle() {
+    if (pending)
+        settlenow();
+}
+
+// Whether adding text could not reach the top whatever the stand-ins become.
+bool surelyfits(std::string_view text) {
+    std::size_t used = slots.empty() ? 0 : slots.back().offset + slots.back().length + 1u;
+    return used + text.size() + 1 < kEnvTop;
+}
+
+} // namespace
+
+void envinit() {
+    ready = true;
+    bool draft = false;
+    const std::string& inherited = dos::environmentdraft(draft);
+    // Deferred only when nothing is dropped, so that the message stays at start.
+    pending = draft && dos::envrejects().empty() && inherited.size() <= kEnvTop;
+    fill(pending ? inherited : dos::environment());
 }
 
 bool envready() {
@@ -185,11 +243,14 @@ std::optional<std::string_view> getenv(std::string_view name) {
     std::string_view key = name.substr(0, std::min(name.size(), kKeyMax));
     // A key without '=' can only match the first entry whose name it is.
     if (key.find('=') == std::string_view::npos) {
+        if (pending && key == "PATH")
+            settlenow();
         auto it = names.find(key);
         if (it == names.end())
             return std::nullopt;
         return entryof(slots[it->second.slot]).substr(key.size() + 1);
     }
+    settle();
     for (const Slot& slot : slots) {
         std::string_view entry = entryof(slot);
         if (entry.size() > key.size() && entry[key.size()] == '=' &&
@@ -205,9 +266,13 @@ int putenv(std::string_view text) {
     if (eq == std::string_view::npos)
         return badformat();
     std::string_view name = text.substr(0, eq);
+    if (pending && name == "PATH")
+        settlenow();
     bool deleting = eq + 1 == text.size();
     if (!deleting && replaceinplace(name, text))
         return 0;
+    if (pending && !surelyfits(text))
+        settlenow(); // the message counts the real sizes
     bool found = false;
     Stager stage;
     for (const Slot& slot : slots) {
@@ -230,6 +295,7 @@ int putenv(std::string_view text) {
 }
 
 void envlist(bool aliases) {
+    settle();
     std::string line;
     for (const Slot& slot : slots) {
         std::string_view entry = entryof(slot);
@@ -245,6 +311,7 @@ void envlist(bool aliases) {
 }
 
 const char* envblock() {
+    settle();
     return block.data();
 }
 

@@ -47,6 +47,10 @@ bool isdir(std::string_view path) {
     }
     if (!probefind(path, dos::aDirectory))
         return false;
+    // Without wildcards a path names one entry at most: what was found is
+    // it, and its attributes tell.
+    if (path.find_first_of("*?") == std::string_view::npos)
+        return (probe.found.attr & dos::aDirectory) != 0;
     return !probefind(path, 0); // found only as a directory
 }
 

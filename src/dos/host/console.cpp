@@ -31,7 +31,10 @@ constexpr char kCtrlZ = 0x1A;
 
 struct Console {
     int tty = -1;
-    int out = -1; // the shell's own standard output and error, for no terminal
+    // The shell's own standard output and error, for no terminal: copied
+    // at the first need (the layer never moves the host's 1 and 2, so a
+    // later copy is the same): kUncopied until then, -1 when closed.
+    int out = -1;
     int err = -1;
     // Whether the shell's own standard output and error are the terminal;
     // when not, console output follows them there.
@@ -64,6 +67,18 @@ int duphigh(int fd) {
     return ::fcntl(fd, F_DUPFD_CLOEXEC, kFirstHostFd);
 }
 
+constexpr int kUncopied = -2;
+
+// The shell's own standard output (false) or error (true).
+[[gnu::noinline]] int copyoutput(bool err) {
+    return (err ? con.err : con.out) = duphigh(err ? 2 : 1);
+}
+
+int ownoutput(bool err) {
+    int fd = err ? con.err : con.out;
+    return fd != kUncopied ? fd : copyoutput(err);
+}
+
 bool editline();
 bool canonicalline();
 
@@ -74,7 +89,7 @@ int outputfd(int handle) {
     bool err = handle == 2;
     if (con.tty >= 0 && (err ? con.errtty : con.outtty))
         return con.tty;
-    return err ? con.err : con.out;
+    return ownoutput(err);
 }
 
 // Reads the next line from the terminal into con.line; false at its end.
@@ -228,16 +243,16 @@ void startconsole() {
     con.keys.clear();
     con.typed.clear();
 
-    con.out = duphigh(1);
-    con.err = duphigh(2);
+    con.out = kUncopied;
+    con.err = kUncopied;
     int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (tty < 0)
         return;
     con.tty = highfd(tty);
     guardfatal(); // the terminal's modes must come back however the shell ends
     // A closed standard output has nothing to follow: the terminal shows it.
-    con.outtty = con.out < 0 || isterminal(con.out);
-    con.errtty = con.err < 0 || isterminal(con.err);
+    con.outtty = ownoutput(false) < 0 || isterminal(con.out);
+    con.errtty = ownoutput(true) < 0 || isterminal(con.err);
     // A shell in the background leaves the modes to the foreground job;
     // changing them would stop it (SIGTTOU).
     if (con.tty >= 0 && ::tcgetpgrp(con.tty) == ::getpgrp() &&

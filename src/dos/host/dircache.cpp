@@ -355,6 +355,7 @@ std::string dosnameof(const std::string& hostdir, std::string_view hostname) {
 }
 
 void expect(const std::string& hostdir, std::string_view name) {
+    settlepath();
     Listing* l = fresh(hostdir);
     if (!l)
         return;
@@ -375,6 +376,7 @@ OneMoment::~OneMoment() {
 }
 
 void forgetdirs() {
+    settlepath();
     dirs.clear();
     expected.clear();
 }

@@ -30,18 +30,16 @@ constexpr std::size_t kReadAhead = 4096;
 
 struct OpenObject {
     Kind kind;
-    int fd;     // host descriptor of a file, -1 for a device
-    int access; // Access
-    int drive;  // 0 = A, for the device information of a file
-    bool seekable = false;
+    int fd;                  // host descriptor of a file, -1 for a device
+    int access;              // Access
+    int drive;               // 0 = A, for the device information of a file
+    int seeks = -1;          // whether the host can seek it, once asked
     bool appending = false;  // the layer made the host append its writes
     std::vector<char> ahead; // bytes read past the DOS position
     std::size_t used = 0;    // how many of them DOS has taken
     unsigned refs = 0;       // handles and saved references naming it
 
-    OpenObject(Kind k, int f, int a, int d) : kind(k), fd(f), access(a), drive(d) {
-        seekable = fd >= 0 && ::lseek(fd, 0, SEEK_CUR) >= 0;
-    }
+    OpenObject(Kind k, int f, int a, int d) : kind(k), fd(f), access(a), drive(d) {}
     ~OpenObject() {
         if (fd >= 0) {
             sync();
@@ -60,6 +58,13 @@ struct OpenObject {
             return;
         if (::fcntl(fd, F_SETFL, on ? flags | O_APPEND : flags & ~O_APPEND) == 0)
             appending = on;
+    }
+
+    // Asked at the first read: an object only written never needs to know.
+    bool seekable() {
+        if (seeks < 0)
+            seeks = fd >= 0 && ::lseek(fd, 0, SEEK_CUR) >= 0;
+        return seeks != 0;
     }
 
     // Gives back the bytes read ahead: the host position becomes DOS's.
@@ -246,7 +251,7 @@ long bufferedread(OpenObject& o, char* buf, std::size_t n) {
 long fileread(OpenObject& o, void* buf, std::size_t n) {
     if (o.access == wronly)
         return host::fail(eAccessDenied);
-    if (!o.seekable)
+    if (!o.seekable())
         return host::hostread(o.fd, buf, n);
     if (n == 1 && o.used < o.ahead.size()) { // a script, read a byte at a time
         *static_cast<char*>(buf) = o.ahead[o.used++];
@@ -299,8 +304,6 @@ int highfd(int fd) {
 void starthandles() {
     for (int h = 0; h < kMaxHandles; ++h)
         put(h, nullptr);
-    if (devnull < 0)
-        devnull = highfd(::open("/dev/null", O_RDWR | O_CLOEXEC));
     for (int fd = 0; fd < 3; ++fd)
         put(fd, inherited(fd));
     // DOS opens the auxiliary and printer devices for every program.
@@ -316,13 +319,15 @@ std::array<int, kMaxHandles> childfds() {
             o->sync(); // the child reads on from where DOS stands
         fds[h] = !o                      ? -1
                  : o->kind == Kind::file ? o->fd
-                 : o->kind == Kind::nul  ? devnull
+                 : o->kind == Kind::nul  ? nullfd()
                                          : conchildfd(h);
     }
     return fds;
 }
 
 int nullfd() {
+    if (devnull < 0) // opened at the first need: most scripts start no program
+        devnull = highfd(::open("/dev/null", O_RDWR | O_CLOEXEC));
     return devnull;
 }
 
@@ -454,7 +459,7 @@ long read(int handle, void* buf, std::size_t n) {
 long readto(int handle, void* buf, std::size_t n, char stop) {
     OpenObject* o = lookup(handle);
     char* out = static_cast<char*>(buf);
-    if (!o || o->kind != Kind::file || !o->seekable || o->access == wronly || n == 0) {
+    if (!o || o->kind != Kind::file || o->access == wronly || n == 0 || !o->seekable()) {
         std::size_t done = 0;
         while (done < n) {
             long got = read(handle, out + done, 1);

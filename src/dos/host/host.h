@@ -64,6 +64,10 @@ std::string hostcwd();
 // DOS path for a host path (for PATH given to the shell), and back (for
 // PATH handed to children). Empty when the path lies on no drive.
 std::string todospath(std::string_view hostpath);
+// At most how long todospath's result is, found without reading any
+// directory (a name may become an alias or stay as written); 0 when the
+// path lies on no drive.
+std::size_t todospathbound(std::string_view hostpath);
 std::string tohostpath(std::string_view dospath);
 
 // How a host program must be given a word that may name a file: the host
@@ -92,6 +96,10 @@ struct StartPath {
     std::string dos;  // the DOS list start-up made of it
 };
 const StartPath& startpath();
+// Puts the PATH given at start in DOS form if that has not been done yet:
+// called before any change of ours to a directory's names, so that the
+// form is the one those directories had at start.
+void settlepath();
 
 // Whether the scratch names are the shell's own (from start-up on).
 bool scratchon();

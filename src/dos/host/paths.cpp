@@ -75,33 +75,35 @@ std::string cleanroot(std::string_view path) {
     return p;
 }
 
-// Host path below a root: the remaining names, or false when outside it.
-bool below(const std::string& root, std::string_view path, std::vector<std::string>& rest) {
-    if (root == "/") {
-        rest = splithost(path);
+// Whether a host path lies below a root (or is it).
+bool below(const std::string& root, std::string_view path) {
+    if (root == "/")
         return !path.empty() && path.front() == '/';
-    }
-    if (path.substr(0, root.size()) != root ||
-        (path.size() > root.size() && path[root.size()] != '/'))
-        return false;
-    rest = splithost(path.substr(root.size()));
-    return true;
+    return path.substr(0, root.size()) == root &&
+           (path.size() == root.size() || path[root.size()] == '/');
 }
 
-// The drive whose root holds a host path (the longest root wins).
-int drivefor(std::string_view path, std::vector<std::string>& rest) {
+// The drive whose root holds a host path (the longest root wins), or -1.
+int driveholding(std::string_view path) {
     int best = -1;
-    std::size_t bestlen = 0;
-    for (int d = 0; d < kDrives; ++d) {
-        std::vector<std::string> r;
-        if (drives[d].mounted && below(drives[d].root, path, r) &&
-            (best < 0 || drives[d].root.size() > bestlen)) {
+    for (int d = 0; d < kDrives; ++d)
+        if (drives[d].mounted && below(drives[d].root, path) &&
+            (best < 0 || drives[d].root.size() > drives[best].root.size()))
             best = d;
-            bestlen = drives[d].root.size();
-            rest = std::move(r);
-        }
-    }
     return best;
+}
+
+// What of a host path lies below the root of the drive holding it.
+std::string_view belowroot(int drive, std::string_view path) {
+    return drives[drive].root == "/" ? path : path.substr(drives[drive].root.size());
+}
+
+// The drive holding a host path and the names below its root.
+int drivefor(std::string_view path, std::vector<std::string>& rest) {
+    int d = driveholding(path);
+    if (d >= 0)
+        rest = splithost(belowroot(d, path));
+    return d;
 }
 
 bool exists(const std::string& hostpath) {
@@ -561,6 +563,8 @@ std::string relativespelling(std::string_view word) {
 // link's target), or of that part as written when it does not exist.
 // Without dots the path stays as written, links and all.
 std::string hostdots(const std::string& abs) {
+    if (abs.find("/.") == std::string::npos)
+        return abs; // no name of dots
     std::vector<std::string> names = splithost(abs);
     if (std::none_of(names.begin(), names.end(),
                      [](const std::string& n) { return n == "." || n == ".."; }))
@@ -603,14 +607,41 @@ std::string hostspelling(std::string_view word) {
     return spelled;
 }
 
-std::string todospath(std::string_view hostpath) {
+namespace {
+
+// A host path made absolute, its names of dots resolved as the host does.
+std::string hostabsolute(std::string_view hostpath) {
     ensure();
     std::string abs(hostpath);
     if (abs.empty() || abs.front() != '/')
         abs = hostjoin(hostcwd(), abs);
-    abs = hostdots(abs);
+    return hostdots(abs);
+}
+
+} // namespace
+
+std::size_t todospathbound(std::string_view hostpath) {
+    constexpr std::size_t kDosNameMax = 12; // 8.3, the dot included
+    std::string abs = hostabsolute(hostpath);
+    int d = driveholding(abs);
+    if (d < 0)
+        return 0;
+    std::size_t bound = 2; // "C:"
+    std::string_view rest = belowroot(d, abs);
+    for (std::size_t i = 0; i < rest.size();) {
+        std::size_t j = std::min(rest.find('/', i), rest.size());
+        std::string_view name = rest.substr(i, j - i);
+        if (!name.empty())
+            bound += 1 + (name == "." || name == ".." ? name.size()
+                                                      : std::max(name.size(), kDosNameMax));
+        i = j + 1;
+    }
+    return bound == 2 ? bound + 1 : bound;
+}
+
+std::string todospath(std::string_view hostpath) {
     std::vector<std::string> names;
-    int d = drivefor(abs, names);
+    int d = drivefor(hostabsolute(hostpath), names);
     if (d < 0)
         return {};
     std::string out = std::string(1, static_cast<char>('A' + d)) + ":";

@@ -51,65 +51,110 @@ void makescratch() {
 
 // ---- The environment in DOS form ---------------------------------------------
 
-// A host PATH as DOS paths; a relative directory means the same in both
-// and stays. One on no drive cannot be named in DOS: it is left out and
-// kept in missing.
-std::string dospath(std::string_view hostlist, std::string& missing) {
-    host::OneMoment moment; // the elements share their first directories
-    std::string out;
+// Calls f with each element of a host PATH list.
+template <class F>
+void eachelement(std::string_view hostlist, F f) {
     std::size_t start = 0;
     while (start <= hostlist.size()) {
         std::size_t end = std::min(hostlist.find(':', start), hostlist.size());
-        std::string_view dir = hostlist.substr(start, end - start);
-        std::string element =
-            dir.empty() || dir[0] != '/' ? std::string(dir) : host::todospath(dir);
-        if (!element.empty()) {
-            if (!out.empty())
-                out += ';';
-            out += element;
+        f(hostlist.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+bool relative(std::string_view dir) {
+    return dir.empty() || dir[0] != '/';
+}
+
+// A host PATH as DOS paths; a relative directory means the same in both
+// and stays. One on no drive cannot be named in DOS: it is left out.
+std::string dospath(std::string_view hostlist) {
+    host::OneMoment moment; // the elements share their first directories
+    std::string out;
+    eachelement(hostlist, [&](std::string_view dir) {
+        std::string element = relative(dir) ? std::string(dir) : host::todospath(dir);
+        if (element.empty())
+            return;
+        if (!out.empty())
+            out += ';';
+        out += element;
+    });
+    return out;
+}
+
+// At most how long dospath's result is, without reading a directory; the
+// elements on no drive go to missing.
+std::size_t dospathbound(std::string_view hostlist, std::string& missing) {
+    std::size_t bound = 0;
+    eachelement(hostlist, [&](std::string_view dir) {
+        std::size_t size = relative(dir) ? dir.size() : host::todospathbound(dir);
+        if (size > 0) {
+            bound += (bound > 0) + size;
         } else if (!dir.empty()) {
             missing += missing.empty() ? "" : ":";
             missing += dir;
         }
-        start = end + 1;
-    }
-    return out;
+    });
+    return bound;
 }
 
-// PATH as the host gave it and as start-up turned it into DOS form.
+// PATH as the host gave it and as it is in DOS form.
 host::StartPath givenpath;
 
-// The host environment in DOS form. An entry without '=' names no
-// variable and an empty one would end the block: both are left out and
-// kept in rejects.
-std::string hostenvironment(std::vector<std::string>& rejects) {
+// The host environment. An entry without '=' names no variable and an
+// empty one would end the block: both are left out and kept in rejected.
+// The block is made when first wanted: putting PATH in DOS form reads
+// every directory on it, which a script that never looks need not pay.
+struct Environment {
+    // The host's entries in host order; the strings stay (the C library
+    // never frees an environment string).
+    std::vector<std::string_view> entries;
+    std::vector<std::string> rejected;
+    std::string draft; // PATH's value a stand-in of its size at most
+    bool pending = false;
     std::string block;
-    rejects.clear();
+};
+Environment env;
+
+void takeenvironment() {
+    env = {};
     for (char** e = environ; e && *e; ++e) {
         std::string_view entry(*e);
         if (entry.find('=') == std::string_view::npos) {
-            rejects.emplace_back(entry);
+            env.rejected.emplace_back(entry);
             continue;
         }
         if (entry.starts_with("PATH=")) {
             std::string missing;
-            givenpath = {true, std::string(entry.substr(5)), dospath(entry.substr(5), missing)};
-            block += "PATH=" + givenpath.dos;
+            env.draft += "PATH=" + std::string(dospathbound(entry.substr(5), missing), '.');
+            givenpath = {true, std::string(entry.substr(5)), {}};
             if (!missing.empty()) {
                 std::string line = "PATH : no drive shows " + missing + "\r\n";
                 (void)!::write(STDERR_FILENO, line.data(), line.size());
             }
         } else {
-            block += entry;
+            env.draft += entry;
         }
-        block += '\0';
+        env.draft += '\0';
+        env.entries.push_back(entry);
     }
-    block += '\0';
-    return block;
+    env.draft += '\0';
+    env.pending = true;
 }
 
-std::string envblock;
-std::vector<std::string> envrejected;
+void makeblock() {
+    env.pending = false;
+    for (std::string_view entry : env.entries) {
+        if (entry.starts_with("PATH=")) {
+            givenpath.dos = dospath(entry.substr(5));
+            env.block += "PATH=" + givenpath.dos;
+        } else {
+            env.block += entry;
+        }
+        env.block += '\0';
+    }
+    env.block += '\0';
+}
 
 // ---- Memory blocks --------------------------------------------------------------
 
@@ -143,7 +188,13 @@ void hideinherited() {
 namespace host {
 
 const StartPath& startpath() {
+    settlepath();
     return givenpath;
+}
+
+void settlepath() {
+    if (env.pending)
+        makeblock();
 }
 
 bool scratchon() {
@@ -188,7 +239,7 @@ void startup() {
     host::startconsole();
     host::starthandles();
     scratch.on = true;
-    envblock = hostenvironment(envrejected);
+    takeenvironment();
     switchar = '/';
 }
 
@@ -200,11 +251,17 @@ void terminate(int code) {
 }
 
 const std::string& environment() {
-    return envblock;
+    host::settlepath();
+    return env.block;
+}
+
+const std::string& environmentdraft(bool& pending) {
+    pending = env.pending;
+    return pending ? env.draft : env.block;
 }
 
 const std::vector<std::string>& envrejects() {
-    return envrejected;
+    return env.rejected;
 }
 
 int getswitchar() {

@@ -342,3 +342,35 @@ echo $status
 --- stderr
 mv : usage mv [-v] file1 [file2 . . fileN] target
 mv : usage mv [-v] file1 [file2 . . fileN] target
+
+=== a target is taken as a directory only when it is one and not hidden or system
+--- file: a
+A
+--- file: b
+B
+--- file: c
+C
+--- file: f
+F
+--- mkdir: d
+--- mkdir: h
+--- dosattr: h 12
+--- stdin
+mv a d
+mv b h
+mv c f
+mv f nul
+ls d
+echo $status
+--- stdout
+
+d/*.*
+a               
+0
+--- stderr
+moving a to d/a
+moving b to h
+mv: Access denied
+moving c to f
+moving f to nul
+mv: Access denied
