@@ -16,19 +16,6 @@ namespace {
 // 4032 paragraphs: what one read and one write move at a time.
 constexpr unsigned kCopyParagraphs = 64512 / 16;
 
-// Ctrl-C is ignored while a copy runs, so that it ends complete or at its
-// first failure; the disposition in force before comes back after.
-class IntrIgnored {
-  public:
-    IntrIgnored() : saved_(rt::signal(rt::intrignore())) {}
-    ~IntrIgnored() { rt::signal(saved_); }
-    IntrIgnored(const IntrIgnored&) = delete;
-    IntrIgnored& operator=(const IntrIgnored&) = delete;
-
-  private:
-    rt::IntrHandler saved_;
-};
-
 // The copy buffer: 64512 bytes of DOS memory, or the largest block DOS has
 // when it has less.
 class CopyBuffer {
@@ -157,7 +144,9 @@ Dest intodir(std::string_view dir, std::string_view src) {
 
 int copyfile(const Dest& dest, std::string_view src, std::string_view cmdname,
              dos::FileId* copied) {
-    IntrIgnored quiet;
+    // Ctrl-C is ignored while a copy runs, so that it ends complete or at
+    // its first failure.
+    rt::Disposition quiet(rt::intrignore());
     CopyBuffer buf;
     if (!buf) {
         rt::eprintf("no memory available\n");
@@ -214,7 +203,7 @@ bool refused(const Dest& dest) {
 // part of a new one.
 int copyover(const Dest& dest, std::string_view src, std::string_view cmdname,
              dos::FileId& copied) {
-    IntrIgnored quiet; // no name beside the target is left behind
+    rt::Disposition quiet(rt::intrignore()); // no name beside the target is left behind
     std::string dir = dirpart(dest.path).value_or("");
     for (int n = 0; n < kSideNames; ++n) {
         Dest side{dir + "~mv" + std::to_string(n) + ".tmp", dos::Match::fresh, dest.shown};
