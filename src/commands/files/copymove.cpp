@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
+#include "commands/files/handle.h"
 #include "commands/files/path.h"
 #include "runtime/runtime.h"
 
@@ -44,22 +44,6 @@ class CopyBuffer {
   private:
     unsigned segment_ = 0;
     unsigned paragraphs_ = 0;
-};
-
-// A DOS handle closed when it goes out of scope, unless closed before.
-class Handle {
-  public:
-    explicit Handle(int h) : h_(h) {}
-    ~Handle() { close(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    int get() const { return h_; }
-    bool ok() const { return h_ >= 0; }
-    int close() { return h_ >= 0 ? dos::close(std::exchange(h_, -1)) : 0; }
-
-  private:
-    int h_;
 };
 
 void say(const char* format, std::string_view cmdname, std::string_view name) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/files/handle.h"
 #include "core/builtins.h"
 #include "core/interruptible.h"
 #include "core/util.h"
@@ -40,18 +41,6 @@ int fail(std::string_view message, const char* arg, int code) {
     writes(2, text + "\r\n");
     return -1;
 }
-
-// The file's handle, closed on every way out.
-struct File {
-    int handle = -1;
-    File() = default;
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    ~File() {
-        if (handle >= 0)
-            dos::close(handle);
-    }
-};
 
 // The word as a decimal number, read as atol reads it (leading blanks and
 // a sign, up to the first non-digit), but wide. None when that gives 0 and
@@ -168,9 +157,8 @@ int dumpfile(int argc, char** argv) {
         return -1;
     }
     const char* name = argv[1];
-    File file;
-    file.handle = dos::open(name, dos::rdonly);
-    if (file.handle < 0)
+    Handle file(dos::open(name, dos::rdonly));
+    if (!file.ok())
         return fail("cannot open", name, dos::lasterror());
     Start start;
     long long block = 0, page = 0;
@@ -201,7 +189,7 @@ int dumpfile(int argc, char** argv) {
         start.segment = static_cast<std::uint16_t>(block * 0x1000);
         start.offset = static_cast<std::uint16_t>(within);
     }
-    if (dos::seek(file.handle, start.position, dos::fromstart) < 0)
+    if (dos::seek(file.get(), start.position, dos::fromstart) < 0)
         return fail("positioning to", argc > 2 ? argv[2] : nullptr, dos::lasterror());
     long long count = kNoLimit;
     if (argc > 4) {
@@ -219,7 +207,7 @@ int dumpfile(int argc, char** argv) {
     Lines lines(start, count, out.get());
     std::array<unsigned char, kPiece> buffer;
     for (;;) {
-        long got = dos::read(file.handle, buffer.data(), buffer.size());
+        long got = dos::read(file.get(), buffer.data(), buffer.size());
         if (got < 0)
             return fail("cannot read", name, dos::lasterror());
         // Only the end of the file gives nothing; a short read is no end.
