@@ -111,6 +111,12 @@ int eachinto(int argc, char** argv, const std::string& target, std::string_view 
     return 0;
 }
 
+std::string targetof(std::string_view word) {
+    if (!word.empty() && (word.back() == '/' || word.back() == '\\'))
+        word.remove_suffix(1);
+    return std::string(word);
+}
+
 Dest named(std::string_view path) {
     return Dest{std::string(path), dos::Match::dos, std::string(path)};
 }

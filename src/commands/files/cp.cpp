@@ -45,9 +45,7 @@ int cp(int argc, char** argv) {
         writes(2, "cp : usage cp file1 [file2 . . fileN] target\r\n");
         return -1;
     }
-    std::string target = argv[argc - 1];
-    if (!target.empty() && (target.back() == '/' || target.back() == '\\'))
-        target.pop_back();
+    std::string target = targetof(argv[argc - 1]);
     if (argc == 3)
         return copyone(onedest(target, argv[1]), argv[1], name);
     return eachinto(argc, argv, target, "cp", [&](const Dest& dest, std::string_view src) {
