@@ -103,10 +103,6 @@ int driveof(std::string_view word) {
     return letter >= 'A' && letter <= 'Z' ? letter - 0x40 : kNoDrive;
 }
 
-bool isdriveword(std::string_view word) {
-    return word.size() == 2 && word[1] == ':';
-}
-
 bool isdriveroot(std::string_view word) {
     return word.size() == 3 && word[1] == ':' && (word[2] == '/' || word[2] == '\\');
 }
@@ -295,7 +291,7 @@ std::optional<std::string> Lister::patternof(std::string_view word, int drive) {
         return pattern;
     if (word == "/")
         return "/*.*";
-    if (isdriveword(word)) {
+    if (isdrivealone(word)) {
         // The drive's current directory, so the heading shows where it is.
         std::string cwd;
         if (drive == kNoDrive)

@@ -123,8 +123,7 @@ Dest named(std::string_view path) {
 
 Dest intodir(std::string_view dir, std::string_view src) {
     std::string base(dir);
-    bool drivealone = dir.size() == 2 && dir[1] == ':';
-    if (!drivealone && !base.empty() && base.back() != '/' && base.back() != '\\')
+    if (!isdrivealone(dir) && !base.empty() && base.back() != '/' && base.back() != '\\')
         base += '/';
     std::string host;
     if (dos::longname(src, host) != 0 || host.empty())
