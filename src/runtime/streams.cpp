@@ -383,13 +383,13 @@ int Stream::put(std::string_view text) {
 // as a copy gives them) and keeps the rest for the next.
 int Stream::flushblocks() {
     std::size_t whole = out_.size() / kStreamBuffer * kStreamBuffer;
-    if (whole == 0 || whole == out_.size())
-        return whole == 0 ? 0 : flush();
-    std::string rest = out_.substr(whole);
-    out_.resize(whole);
-    if (flush() < 0)
+    if (whole == 0)
+        return 0;
+    if (writeout(std::string_view(out_).substr(0, whole)) < 0) {
+        out_.clear(); // as flush drops what it could not write
         return kEof;
-    out_ = rest;
+    }
+    out_.erase(0, whole);
     return 0;
 }
 
