@@ -89,6 +89,40 @@ struct Start {
     std::uint16_t segment = 0, offset = 0;
 };
 
+// Where the operands after the name start the dump: at segment:offset, or
+// at a page of a block. -1 after the message for a block or page that is
+// no number.
+int startof(int argc, char** argv, Start& start) {
+    const char* where = argc > 2 ? argv[2] : "";
+    bool address = std::string_view(where).find(':') != std::string_view::npos;
+    long long block = 0, page = 0;
+    if (address) {
+        start.segment = hexrun(where);
+        if (*where)
+            ++where;
+        start.offset = hexrun(where);
+        start.position = start.segment * 16LL + start.offset;
+    } else if (argc > 2) {
+        auto b = decimal(where);
+        if (!b || *b > kMaxBlock || *b < -kMaxBlock)
+            return fail("invalid block", argv[2], kNoCode);
+        block = *b;
+    }
+    if (argc > 3) {
+        auto p = decimal(argv[3]);
+        if (!p)
+            return fail("invalid page", argv[3], kNoCode);
+        page = *p;
+    }
+    if (!address) {
+        long long within = (page % 256) * 256;
+        start.position = block * 65536 + within;
+        start.segment = static_cast<std::uint16_t>(block * 0x1000);
+        start.offset = static_cast<std::uint16_t>(within);
+    }
+    return 0;
+}
+
 // The lines, assembled from reads of any length: a line is written when it
 // has its sixteen bytes, or at the end of the file with what there is.
 class Lines {
@@ -161,34 +195,8 @@ int dumpfile(int argc, char** argv) {
     if (!file.ok())
         return fail("cannot open", name, dos::lasterror());
     Start start;
-    long long block = 0, page = 0;
-    if (argc > 2) {
-        const char* where = argv[2];
-        if (std::string_view(where).find(':') != std::string_view::npos) {
-            start.segment = hexrun(where);
-            if (*where)
-                ++where;
-            start.offset = hexrun(where);
-            start.position = start.segment * 16LL + start.offset;
-        } else {
-            auto b = decimal(where);
-            if (!b || *b > kMaxBlock || *b < -kMaxBlock)
-                return fail("invalid block", argv[2], kNoCode);
-            block = *b;
-        }
-    }
-    if (argc > 3) {
-        auto p = decimal(argv[3]);
-        if (!p)
-            return fail("invalid page", argv[3], kNoCode);
-        page = *p;
-    }
-    if (argc > 2 && std::string_view(argv[2]).find(':') == std::string_view::npos) {
-        long long within = (page % 256) * 256;
-        start.position = block * 65536 + within;
-        start.segment = static_cast<std::uint16_t>(block * 0x1000);
-        start.offset = static_cast<std::uint16_t>(within);
-    }
+    if (startof(argc, argv, start) != 0)
+        return -1;
     if (dos::seek(file.get(), start.position, dos::fromstart) < 0)
         return fail("positioning to", argc > 2 ? argv[2] : nullptr, dos::lasterror());
     long long count = kNoLimit;
