@@ -1,5 +1,5 @@
 // The free-space line du prints and a long listing of ls ends with, and
-// the drive letters both read.
+// the drive letters they and the drive commands read.
 #pragma once
 
 #include <string>
