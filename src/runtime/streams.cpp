@@ -118,8 +118,8 @@ std::size_t translate(const char* p, std::size_t n, char* out, bool& ended) {
             std::memcpy(out + o, p + i, kChunk);
             run = firstspecial(p + i, true);
         } else {
-            for (run = 0; i + run < n && !special(p[i + run], true); ++run)
-                out[o + run] = p[i + run];
+            run = plainrun(p + i, n - i, true);
+            std::memcpy(out + o, p + i, run);
         }
         o += run;
         i += run;
