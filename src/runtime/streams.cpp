@@ -62,54 +62,23 @@ namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
-// Sixteen bytes compared at once (GCC's and Clang's vector types, SSE2 or
-// NEON where the machine has them).
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-
-// Whether one of the 16 bytes at p is one a text stream treats specially.
-bool anyspecial(const char* p, bool toline) {
-    Bytes16 v;
-    std::memcpy(&v, p, sizeof v);
-    auto hits = (v == 0) | (v == '\r') | (v == kCtrlZ);
-    if (toline)
-        hits |= v == '\n';
-    std::uint64_t half[2];
-    std::memcpy(half, &hits, sizeof half);
-    return (half[0] | half[1]) != 0;
-}
-
-bool special(char c, bool toline) {
-    return c == '\0' || c == '\r' || c == kCtrlZ || (toline && c == '\n');
-}
-
-// How many of the n bytes at p pass through unchanged, sixteen at a time
-// where none of them is special.
-std::size_t plainrun(const char* p, std::size_t n, bool toline) {
-    constexpr std::size_t kStep = sizeof(Bytes16);
-    std::size_t i = 0;
-    for (;;) {
-        while (i + kStep <= n && !anyspecial(p + i, toline))
-            i += kStep;
-        std::size_t stop = std::min(n, i + kStep);
-        for (; i < stop; ++i) {
-            if (special(p[i], toline))
-                return i;
-        }
-        if (i == n)
-            return n;
-    }
-}
-
-// A copy takes sixteen bytes at a time.
-using Chunk = Bytes16;
+// Text is scanned sixteen bytes at a time (GCC's and Clang's vector types,
+// SSE2 or NEON where the machine has them).
+using Chunk = unsigned char __attribute__((vector_size(16)));
 constexpr std::size_t kChunk = sizeof(Chunk);
 
-// Where the first byte of the chunk at p is that is NUL, CR, LF or Ctrl-Z;
-// kChunk when none is.
-unsigned firstcopyspecial(const char* p) {
+// NUL, CR and Ctrl-Z, and LF where a line or a copy ends or spreads it.
+bool special(char c, bool lf) {
+    return c == '\0' || c == '\r' || c == kCtrlZ || (lf && c == '\n');
+}
+
+// Where the first special byte of the chunk at p is; kChunk when none is.
+unsigned firstspecial(const char* p, bool lf) {
     Chunk v;
     std::memcpy(&v, p, sizeof v);
-    auto hits = (v == 0) | (v == '\r') | (v == '\n') | (v == kCtrlZ);
+    auto hits = (v == 0) | (v == '\r') | (v == kCtrlZ);
+    if (lf)
+        hits |= v == '\n';
     std::uint64_t word[kChunk / 8];
     std::memcpy(word, &hits, sizeof word);
     for (unsigned w = 0; w < kChunk / 8; ++w) {
@@ -120,6 +89,19 @@ unsigned firstcopyspecial(const char* p) {
         return 8 * w + static_cast<unsigned>(zeros) / 8;
     }
     return kChunk;
+}
+
+// How many of the n bytes at p pass through unchanged.
+std::size_t plainrun(const char* p, std::size_t n, bool lf) {
+    std::size_t i = 0;
+    for (; i + kChunk <= n; i += kChunk) {
+        unsigned at = firstspecial(p + i, lf);
+        if (at < kChunk)
+            return i + at;
+    }
+    while (i < n && !special(p[i], lf))
+        ++i;
+    return i;
 }
 
 // Translates the n bytes read at p into the bytes written for them at out:
@@ -134,10 +116,10 @@ std::size_t translate(const char* p, std::size_t n, char* out, bool& ended) {
         std::size_t run;
         if (i + kChunk <= n) {
             std::memcpy(out + o, p + i, kChunk);
-            run = firstcopyspecial(p + i);
+            run = firstspecial(p + i, true);
         } else {
-            for (run = 0; i + run < n && !special(p[i + run], true); ++run)
-                out[o + run] = p[i + run];
+            run = plainrun(p + i, n - i, true);
+            std::memcpy(out + o, p + i, run);
         }
         o += run;
         i += run;
@@ -401,13 +383,13 @@ int Stream::put(std::string_view text) {
 // as a copy gives them) and keeps the rest for the next.
 int Stream::flushblocks() {
     std::size_t whole = out_.size() / kStreamBuffer * kStreamBuffer;
-    if (whole == 0 || whole == out_.size())
-        return whole == 0 ? 0 : flush();
-    std::string rest = out_.substr(whole);
-    out_.resize(whole);
-    if (flush() < 0)
+    if (whole == 0)
+        return 0;
+    if (writeout(std::string_view(out_).substr(0, whole)) < 0) {
+        out_.clear(); // as flush drops what it could not write
         return kEof;
-    out_ = rest;
+    }
+    out_.erase(0, whole);
     return 0;
 }
 

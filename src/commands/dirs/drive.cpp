@@ -3,6 +3,7 @@
 // drive exists.
 #include <string>
 
+#include "commands/dirs/diskfree.h"
 #include "core/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
@@ -12,11 +13,10 @@ namespace shell::cmd {
 int drive(int argc, char** argv) {
     if (argc != 1)
         return -1;
-    char letter = argv[0][0];
-    int number = (letter >= 'a' ? letter - 'a' : letter - 'A'); // 0 = A
-    dos::setdrive(number);
+    int number = drivenumber(argv[0][0]); // the table has only letters here
+    dos::setdrive(number - 1);
     std::string probe;
-    if (dos::getcwd(number + 1, probe) != 0) {
+    if (dos::getcwd(number, probe) != 0) {
         rt::eprintf("%s : invalid drive\n", argv[0]);
         return -1;
     }

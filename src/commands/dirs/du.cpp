@@ -19,6 +19,12 @@ std::string freespace(int drive) {
                       bytes.total, letter);
 }
 
+int drivenumber(char letter) {
+    if (letter >= 'a' && letter <= 'z')
+        letter = static_cast<char>(letter - 'a' + 'A');
+    return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 1 : kNoDrive;
+}
+
 } // namespace shell
 
 namespace shell::cmd {
@@ -26,14 +32,11 @@ namespace shell::cmd {
 int du(int argc, char** argv) {
     int drive = 0; // with no argument, or with several, the current drive
     if (argc == 2) {
-        char letter = argv[1][0];
-        if (letter >= 'a' && letter <= 'z')
-            letter = static_cast<char>(letter - 'a' + 'A');
-        if (letter < 'A' || letter > 'Z') {
+        drive = drivenumber(argv[1][0]);
+        if (drive == kNoDrive) {
             rt::eprintf("du : bad drive %s", argv[1]);
             return -1;
         }
-        drive = letter - 0x40;
     }
     // Nothing at all for a drive DOS rejects.
     std::string line = freespace(drive);

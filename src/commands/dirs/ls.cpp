@@ -37,8 +37,6 @@ constexpr std::size_t kShortDir = 15;
 constexpr std::size_t kLongDir = 19;
 // Output gathered up to this size goes out in one write.
 constexpr std::size_t kWriteAt = 16384;
-// The drive of a pattern whose first character is no letter: none answers.
-constexpr int kNoDrive = -1;
 
 enum Sort : unsigned { byname = 0, bynamedown = 1, oldest = 2, newest = 3 };
 
@@ -93,18 +91,11 @@ std::string crlf(std::string_view text) {
 }
 
 // The drive a pattern names for the free-space line: 1 for A; 0 without a
-// drive.
+// drive; kNoDrive, which no drive answers, for no letter before the colon.
 int driveof(std::string_view word) {
     if (word.size() < 2 || word[1] != ':')
         return 0;
-    char letter = word[0];
-    if (letter >= 'a' && letter <= 'z')
-        letter = static_cast<char>(letter - 'a' + 'A');
-    return letter >= 'A' && letter <= 'Z' ? letter - 0x40 : kNoDrive;
-}
-
-bool isdriveword(std::string_view word) {
-    return word.size() == 2 && word[1] == ':';
+    return drivenumber(word[0]);
 }
 
 bool isdriveroot(std::string_view word) {
@@ -295,7 +286,7 @@ std::optional<std::string> Lister::patternof(std::string_view word, int drive) {
         return pattern;
     if (word == "/")
         return "/*.*";
-    if (isdriveword(word)) {
+    if (isdrivealone(word)) {
         // The drive's current directory, so the heading shows where it is.
         std::string cwd;
         if (drive == kNoDrive)

@@ -50,22 +50,19 @@ bool apply(char letter, bool on, Masks& m) {
 
 // The current and the new attributes of one file; -1 when DOS refused.
 int change(const char* file, const Masks& m) {
+    auto refused = [] {
+        doserror("chmod", dos::lasterror());
+        return -1;
+    };
     int attr = dos::getattr(file);
-    if (attr < 0) {
-        doserror("chmod", dos::lasterror());
-        return -1;
-    }
+    if (attr < 0)
+        return refused();
     rt::eprintf("current attribute for %s = %x\n", file, static_cast<unsigned>(attr));
-    unsigned want = (static_cast<unsigned>(attr) | m.set) & m.clear;
-    if (dos::setattr(file, want) != 0) {
-        doserror("chmod", dos::lasterror());
-        return -1;
-    }
+    if (dos::setattr(file, (static_cast<unsigned>(attr) | m.set) & m.clear) != 0)
+        return refused();
     attr = dos::getattr(file);
-    if (attr < 0) {
-        doserror("chmod", dos::lasterror());
-        return -1;
-    }
+    if (attr < 0)
+        return refused();
     rt::eprintf("new attribute for %s = %x\n", file, static_cast<unsigned>(attr));
     return 0;
 }

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
+#include "commands/files/handle.h"
 #include "commands/files/path.h"
 #include "runtime/runtime.h"
 
@@ -15,19 +15,6 @@ namespace {
 
 // 4032 paragraphs: what one read and one write move at a time.
 constexpr unsigned kCopyParagraphs = 64512 / 16;
-
-// Ctrl-C is ignored while a copy runs, so that it ends complete or at its
-// first failure; the disposition in force before comes back after.
-class IntrIgnored {
-  public:
-    IntrIgnored() : saved_(rt::signal(rt::intrignore())) {}
-    ~IntrIgnored() { rt::signal(saved_); }
-    IntrIgnored(const IntrIgnored&) = delete;
-    IntrIgnored& operator=(const IntrIgnored&) = delete;
-
-  private:
-    rt::IntrHandler saved_;
-};
 
 // The copy buffer: 64512 bytes of DOS memory, or the largest block DOS has
 // when it has less.
@@ -57,22 +44,6 @@ class CopyBuffer {
   private:
     unsigned segment_ = 0;
     unsigned paragraphs_ = 0;
-};
-
-// A DOS handle closed when it goes out of scope, unless closed before.
-class Handle {
-  public:
-    explicit Handle(int h) : h_(h) {}
-    ~Handle() { close(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    int get() const { return h_; }
-    bool ok() const { return h_ >= 0; }
-    int close() { return h_ >= 0 ? dos::close(std::exchange(h_, -1)) : 0; }
-
-  private:
-    int h_;
 };
 
 void say(const char* format, std::string_view cmdname, std::string_view name) {
@@ -140,14 +111,19 @@ int eachinto(int argc, char** argv, const std::string& target, std::string_view 
     return 0;
 }
 
+std::string targetof(std::string_view word) {
+    if (!word.empty() && (word.back() == '/' || word.back() == '\\'))
+        word.remove_suffix(1);
+    return std::string(word);
+}
+
 Dest named(std::string_view path) {
     return Dest{std::string(path), dos::Match::dos, std::string(path)};
 }
 
 Dest intodir(std::string_view dir, std::string_view src) {
     std::string base(dir);
-    bool drivealone = dir.size() == 2 && dir[1] == ':';
-    if (!drivealone && !base.empty() && base.back() != '/' && base.back() != '\\')
+    if (!isdrivealone(dir) && !base.empty() && base.back() != '/' && base.back() != '\\')
         base += '/';
     std::string host;
     if (dos::longname(src, host) != 0 || host.empty())
@@ -157,7 +133,9 @@ Dest intodir(std::string_view dir, std::string_view src) {
 
 int copyfile(const Dest& dest, std::string_view src, std::string_view cmdname,
              dos::FileId* copied) {
-    IntrIgnored quiet;
+    // Ctrl-C is ignored while a copy runs, so that it ends complete or at
+    // its first failure.
+    rt::Disposition quiet(rt::intrignore());
     CopyBuffer buf;
     if (!buf) {
         rt::eprintf("no memory available\n");
@@ -214,7 +192,7 @@ bool refused(const Dest& dest) {
 // part of a new one.
 int copyover(const Dest& dest, std::string_view src, std::string_view cmdname,
              dos::FileId& copied) {
-    IntrIgnored quiet; // no name beside the target is left behind
+    rt::Disposition quiet(rt::intrignore()); // no name beside the target is left behind
     std::string dir = dirpart(dest.path).value_or("");
     for (int n = 0; n < kSideNames; ++n) {
         Dest side{dir + "~mv" + std::to_string(n) + ".tmp", dos::Match::fresh, dest.shown};

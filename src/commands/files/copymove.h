@@ -24,6 +24,10 @@ Dest named(std::string_view path);
 // already ends in one) under src's host name; shown under its DOS name.
 Dest intodir(std::string_view dir, std::string_view src);
 
+// The target word of cp and mv with one trailing separator dropped, so
+// that "dir/" and "dir" name the same place.
+std::string targetof(std::string_view word);
+
 // The several-sources form of cp and mv (cmd names the command in its
 // messages): target must be a directory or end in a colon; each ordinary
 // file among the sources (argv[1] to the last but one; "." and ".."

@@ -13,10 +13,6 @@ namespace shell::cmd {
 
 namespace {
 
-bool drivealone(std::string_view path) {
-    return path.size() == 2 && path[1] == ':';
-}
-
 // "copying" before each file; on failure the system error report follows
 // copyfile's own message.
 int copyone(const Dest& dest, std::string_view src, std::string_view name) {
@@ -32,7 +28,7 @@ int copyone(const Dest& dest, std::string_view src, std::string_view name) {
 // The destination of the one source: onto a drive or into a directory
 // under the source's own name, onto an existing file, or a new file.
 Dest onedest(const std::string& target, std::string_view src) {
-    if (drivealone(target) || (!isfile(target) && isdir(target)))
+    if (isdrivealone(target) || (!isfile(target) && isdir(target)))
         return intodir(target, src);
     return named(target);
 }
@@ -45,9 +41,7 @@ int cp(int argc, char** argv) {
         writes(2, "cp : usage cp file1 [file2 . . fileN] target\r\n");
         return -1;
     }
-    std::string target = argv[argc - 1];
-    if (!target.empty() && (target.back() == '/' || target.back() == '\\'))
-        target.pop_back();
+    std::string target = targetof(argv[argc - 1]);
     if (argc == 3)
         return copyone(onedest(target, argv[1]), argv[1], name);
     return eachinto(argc, argv, target, "cp", [&](const Dest& dest, std::string_view src) {

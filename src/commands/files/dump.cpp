@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/files/handle.h"
 #include "core/builtins.h"
 #include "core/interruptible.h"
 #include "core/util.h"
@@ -40,18 +41,6 @@ int fail(std::string_view message, const char* arg, int code) {
     writes(2, text + "\r\n");
     return -1;
 }
-
-// The file's handle, closed on every way out.
-struct File {
-    int handle = -1;
-    File() = default;
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    ~File() {
-        if (handle >= 0)
-            dos::close(handle);
-    }
-};
 
 // The word as a decimal number, read as atol reads it (leading blanks and
 // a sign, up to the first non-digit), but wide. None when that gives 0 and
@@ -99,6 +88,40 @@ struct Start {
     long long position = 0;
     std::uint16_t segment = 0, offset = 0;
 };
+
+// Where the operands after the name start the dump: at segment:offset, or
+// at a page of a block. -1 after the message for a block or page that is
+// no number.
+int startof(int argc, char** argv, Start& start) {
+    const char* where = argc > 2 ? argv[2] : "";
+    bool address = std::string_view(where).find(':') != std::string_view::npos;
+    long long block = 0, page = 0;
+    if (address) {
+        start.segment = hexrun(where);
+        if (*where)
+            ++where;
+        start.offset = hexrun(where);
+        start.position = start.segment * 16LL + start.offset;
+    } else if (argc > 2) {
+        auto b = decimal(where);
+        if (!b || *b > kMaxBlock || *b < -kMaxBlock)
+            return fail("invalid block", argv[2], kNoCode);
+        block = *b;
+    }
+    if (argc > 3) {
+        auto p = decimal(argv[3]);
+        if (!p)
+            return fail("invalid page", argv[3], kNoCode);
+        page = *p;
+    }
+    if (!address) {
+        long long within = (page % 256) * 256;
+        start.position = block * 65536 + within;
+        start.segment = static_cast<std::uint16_t>(block * 0x1000);
+        start.offset = static_cast<std::uint16_t>(within);
+    }
+    return 0;
+}
 
 // The lines, assembled from reads of any length: a line is written when it
 // has its sixteen bytes, or at the end of the file with what there is.
@@ -168,40 +191,13 @@ int dumpfile(int argc, char** argv) {
         return -1;
     }
     const char* name = argv[1];
-    File file;
-    file.handle = dos::open(name, dos::rdonly);
-    if (file.handle < 0)
+    Handle file(dos::open(name, dos::rdonly));
+    if (!file.ok())
         return fail("cannot open", name, dos::lasterror());
     Start start;
-    long long block = 0, page = 0;
-    if (argc > 2) {
-        const char* where = argv[2];
-        if (std::string_view(where).find(':') != std::string_view::npos) {
-            start.segment = hexrun(where);
-            if (*where)
-                ++where;
-            start.offset = hexrun(where);
-            start.position = start.segment * 16LL + start.offset;
-        } else {
-            auto b = decimal(where);
-            if (!b || *b > kMaxBlock || *b < -kMaxBlock)
-                return fail("invalid block", argv[2], kNoCode);
-            block = *b;
-        }
-    }
-    if (argc > 3) {
-        auto p = decimal(argv[3]);
-        if (!p)
-            return fail("invalid page", argv[3], kNoCode);
-        page = *p;
-    }
-    if (argc > 2 && std::string_view(argv[2]).find(':') == std::string_view::npos) {
-        long long within = (page % 256) * 256;
-        start.position = block * 65536 + within;
-        start.segment = static_cast<std::uint16_t>(block * 0x1000);
-        start.offset = static_cast<std::uint16_t>(within);
-    }
-    if (dos::seek(file.handle, start.position, dos::fromstart) < 0)
+    if (startof(argc, argv, start) != 0)
+        return -1;
+    if (dos::seek(file.get(), start.position, dos::fromstart) < 0)
         return fail("positioning to", argc > 2 ? argv[2] : nullptr, dos::lasterror());
     long long count = kNoLimit;
     if (argc > 4) {
@@ -219,7 +215,7 @@ int dumpfile(int argc, char** argv) {
     Lines lines(start, count, out.get());
     std::array<unsigned char, kPiece> buffer;
     for (;;) {
-        long got = dos::read(file.handle, buffer.data(), buffer.size());
+        long got = dos::read(file.get(), buffer.data(), buffer.size());
         if (got < 0)
             return fail("cannot read", name, dos::lasterror());
         // Only the end of the file gives nothing; a short read is no end.

@@ -99,15 +99,13 @@ int mv(int argc, char** argv) {
         return -1;
     }
     std::string_view typed = argv[argc - 1];
-    std::string target(typed);
+    std::string target = targetof(typed);
     std::string_view first = argv[1];
     bool verbose = first == "-v" || first == "-V";
     if (verbose) {
         ++argv;
         --argc;
     }
-    if (!target.empty() && (target.back() == '/' || target.back() == '\\'))
-        target.pop_back();
     if (argc == 3)
         return onesource(target, typed, argv[1], name, verbose);
     return eachinto(argc, argv, target, "mv", [&](const Dest& dest, std::string_view src) {

@@ -58,6 +58,10 @@ bool isfile(std::string_view path) {
     return probefind(path, 0);
 }
 
+bool isdrivealone(std::string_view path) {
+    return path.size() == 2 && path[1] == ':';
+}
+
 std::string_view basename(std::string_view path) {
     std::size_t at = lastseparator(path);
     if (at == std::string_view::npos)

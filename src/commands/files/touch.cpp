@@ -1,6 +1,7 @@
 // touch: the date and time of existing files set to now; never creates.
 #include <cstdint>
 
+#include "commands/files/handle.h"
 #include "core/builtins.h"
 #include "dos/dos.h"
 
@@ -10,15 +11,15 @@ namespace {
 
 // 0 when the file was stamped.
 int stamp(const char* file) {
-    int h = dos::open(file, dos::rdonly);
-    if (h < 0)
+    Handle h(dos::open(file, dos::rdonly));
+    if (!h.ok())
         return -1;
     dos::Date d = dos::getdate();
     dos::Time t = dos::gettime();
     std::uint16_t date = dos::packdate(d.year, d.month, d.day);
     std::uint16_t time = dos::packtime(t.hour, t.minute, t.second);
-    int result = dos::setftime(h, date, time);
-    if (dos::close(h) != 0)
+    int result = dos::setftime(h.get(), date, time);
+    if (h.close() != 0)
         result = -1;
     return result;
 }

@@ -1,7 +1,5 @@
 // y: standard input to standard output, then the named files after it, as
 // cat writes them.
-#include <string>
-
 #include "core/builtins.h"
 #include "core/interruptible.h"
 #include "runtime/runtime.h"
@@ -21,14 +19,7 @@ int ycopy(int argc, char** argv) {
         rt::eprintf("can't open stdout\n");
         return -1;
     }
-    std::string text;
-    bool written = true;
-    while (written) {
-        text.clear();
-        if (rt::fread(text, rt::kStreamBuffer, in.get()) == 0)
-            break;
-        written = rt::fputs(text, out.get()) == 0;
-    }
+    bool written = rt::fcopy(in.get(), out.get()) == 0;
     // All of standard input reaches handle 1 before the first named file.
     if (!written || rt::fflush(out.get()) < 0) {
         rt::eprintf("y : can't write stdout\n");
