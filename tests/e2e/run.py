@@ -46,21 +46,24 @@ def run_case(shell, case):
         command = command_line(shell, case)
         if case.strict_permissions:
             command = without_override(command)
+        proc = sandbox.start(
+            command,
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+            env=box.env,
+            cwd=box.cwd,
+            start_new_session=True,
+        )
         try:
-            proc = subprocess.run(
-                command,
-                input=case.stdin,
-                capture_output=True,
-                env=box.env,
-                cwd=box.cwd,
-                timeout=TIMEOUT,
-                start_new_session=True,
-            )
+            stdout, stderr = proc.communicate(case.stdin, timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.communicate()
             return [f"timed out after {TIMEOUT} s"]
         problems = []
-        compare("stdout", box.expected(case.stdout), proc.stdout, problems)
-        compare("stderr", box.expected(case.stderr), proc.stderr, problems)
+        compare("stdout", box.expected(case.stdout), stdout, problems)
+        compare("stderr", box.expected(case.stderr), stderr, problems)
         if proc.returncode != case.status:
             problems.append(f"exit code {proc.returncode}, want {case.status}")
         for path, want in case.expect_files:

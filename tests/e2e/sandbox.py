@@ -5,10 +5,23 @@ import argparse
 import concurrent.futures
 import os
 import shutil
+import subprocess
 import tempfile
+import threading
 import time
 
 import casefile
+
+# A program file open for writing cannot be run (ETXTBSY), and a process
+# another thread starts meanwhile holds the descriptor until it runs its
+# own program: fixtures are written, and processes started, one at a time.
+_STARTING = threading.Lock()
+
+
+def start(argv, **kwargs):
+    """subprocess.Popen, never while a fixture is open for writing."""
+    with _STARTING:
+        return subprocess.Popen(argv, **kwargs)
 
 
 class Sandbox:
@@ -36,7 +49,7 @@ class Sandbox:
         for path, data in case.files:
             full = self.host(path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "wb") as f:
+            with _STARTING, open(full, "wb") as f:
                 f.write(data)
         for path, size in case.sizes:
             full = self.host(path)

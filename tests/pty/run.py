@@ -54,7 +54,7 @@ class Terminal:
         # without a preexec hook, which is unsafe beside threads.
         if any(streams):
             argv = [sys.executable, "-c", REDIRECT] + [s or "" for s in streams] + argv
-        self.proc = subprocess.Popen(
+        self.proc = sandbox.start(
             ["setsid", "--ctty"] + argv,
             stdin=slave,
             stdout=slave,
