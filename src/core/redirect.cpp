@@ -2,6 +2,8 @@
 // the command proper.
 #include "core/redirect.h"
 
+#include <algorithm>
+
 #include "commands/files/path.h"
 #include "core/loop.h"
 #include "core/util.h"
@@ -176,20 +178,11 @@ void reportmissing(const Operator& o) {
         rt::eprintf("redirect : missing name after %s\n", std::string(o.spelled).c_str());
 }
 
-// Text that is already its words joined by single blanks, none of them a
-// redirection: the command proper is the text as it stands.
+// Text without a redirection or a quote, already its words joined by single
+// blanks: the command proper is the text as it stands.
 bool nothingtodo(std::string_view cmd) {
-    if (cmd.empty() || cmd.front() == ' ' || cmd.back() == ' ')
-        return false;
-    char before = 0;
-    for (char c : cmd) {
-        bool blank = c == ' ';
-        if ((blank && before == ' ') || c == '<' || c == '>' || c == '\'' || c == '"' ||
-            (!blank && iswhite(static_cast<unsigned char>(c))))
-            return false;
-        before = c;
-    }
-    return true;
+    auto acted = [](char c) { return c == '<' || c == '>' || c == '\'' || c == '"'; };
+    return std::none_of(cmd.begin(), cmd.end(), acted) && plainline(cmd);
 }
 
 } // namespace
