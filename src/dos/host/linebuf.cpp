@@ -26,7 +26,7 @@ bool controlbyte(unsigned char c) {
 std::size_t rawend(std::string_view s, std::size_t at) {
     std::size_t end = at + 1;
     std::size_t more = utf8more(static_cast<unsigned char>(s[at]));
-    while (more > 0 && end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) {
+    while (more > 0 && end < s.size() && utf8continuation(static_cast<unsigned char>(s[end]))) {
         ++end;
         --more;
     }
@@ -255,8 +255,8 @@ void ShownLine::addchar(std::string_view ch) {
 }
 
 void ShownLine::control(std::string_view params, char final) {
-    std::string_view first = params.substr(0, params.find(';'));
-    std::size_t n = number(first, 1);
+    std::size_t semi = params.find(';');
+    std::size_t n = number(params.substr(0, semi), 1);
     switch (final) {
     case 'C':
         cells_ += n;
@@ -267,11 +267,9 @@ void ShownLine::control(std::string_view params, char final) {
     case 'H':
     case 'f':
     case 'G': {
-        std::size_t col = final == 'G' ? n
-                                       : number(params.find(';') == std::string_view::npos
-                                                    ? std::string_view()
-                                                    : params.substr(params.find(';') + 1),
-                                                1);
+        // G gives the column alone; H and f give the row first.
+        std::string_view second = semi == std::string_view::npos ? "" : params.substr(semi + 1);
+        std::size_t col = final == 'G' ? n : number(second, 1);
         reset();
         cells_ = col - 1;
         known_ = col == 1; // the cells before are someone else's
@@ -322,7 +320,7 @@ void ShownLine::put(char b) {
         }
         break;
     case State::utf8:
-        if ((c & 0xC0) != 0x80) { // a cut character counts on its own
+        if (!utf8continuation(c)) { // a cut character counts on its own
             state_ = State::text;
             addchar(pending_);
             return put(b);
