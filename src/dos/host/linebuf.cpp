@@ -95,6 +95,18 @@ std::size_t charoffset(std::string_view s, std::size_t n) {
     return i;
 }
 
+std::size_t wordstart(std::string_view s, std::size_t at) {
+    while (at > 0 && !blank(s[at - 1]))
+        --at;
+    return at;
+}
+
+std::size_t wordend(std::string_view s, std::size_t at) {
+    while (at < s.size() && !blank(s[at]))
+        ++at;
+    return at;
+}
+
 void LineBuffer::type(std::string_view ch) {
     std::size_t over = overwrite_ ? nextchar(text_, cursor_) - cursor_ : 0;
     text_.replace(cursor_, over, ch);
@@ -113,13 +125,11 @@ void LineBuffer::right() {
 void LineBuffer::wordleft() {
     while (cursor_ > 0 && blank(text_[cursor_ - 1]))
         --cursor_;
-    while (cursor_ > 0 && !blank(text_[cursor_ - 1]))
-        --cursor_;
+    cursor_ = wordstart(text_, cursor_);
 }
 
 void LineBuffer::wordright() {
-    while (cursor_ < text_.size() && !blank(text_[cursor_]))
-        ++cursor_;
+    cursor_ = wordend(text_, cursor_);
     while (cursor_ < text_.size() && blank(text_[cursor_]))
         ++cursor_;
 }

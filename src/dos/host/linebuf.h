@@ -18,6 +18,10 @@ std::size_t prevchar(std::string_view s, std::size_t at);
 std::size_t charindex(std::string_view s, std::size_t at);
 // The byte offset of the n-th character (the end when there are fewer).
 std::size_t charoffset(std::string_view s, std::size_t n);
+// Where the blank-separated word that at stands in (or just after) begins,
+// and where the one at stands in (or just before) ends.
+std::size_t wordstart(std::string_view s, std::size_t at);
+std::size_t wordend(std::string_view s, std::size_t at);
 
 class LineBuffer {
   public:

@@ -111,10 +111,6 @@ std::string_view newline(int tty) {
     return "\r\n";
 }
 
-bool blank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 enum class Outcome { editing, line, flush, end };
 
 } // namespace
@@ -302,17 +298,14 @@ void Session::listnames(const std::vector<FoundName>& names) {
 void Session::completeword() {
     const std::string& text = buf_.text();
     std::size_t at = buf_.cursor();
-    std::size_t from = at;
-    while (from > 0 && !blank(text[from - 1]))
-        --from;
+    std::size_t from = wordstart(text, at);
     std::string word = text.substr(from, at - from);
     if (!word.empty() && (word[0] == '"' || word[0] == '\''))
         return bell();
     std::vector<FoundName> names = findnames(word);
-    bool wordend = at == text.size() || blank(text[at]);
-    Completion c = complete(word, names, wordend);
     if (names.empty())
         return bell();
+    Completion c = complete(word, names, wordend(text, at) == at);
     if (c.word != word) {
         buf_.replacebefore(from, c.word);
         redraw();
