@@ -2,8 +2,6 @@
 // the command proper.
 #include "core/redirect.h"
 
-#include <algorithm>
-
 #include "commands/files/path.h"
 #include "core/loop.h"
 #include "core/util.h"
@@ -178,11 +176,22 @@ void reportmissing(const Operator& o) {
         rt::eprintf("redirect : missing name after %s\n", std::string(o.spelled).c_str());
 }
 
-// Text without a redirection or a quote, already its words joined by single
-// blanks: the command proper is the text as it stands.
+// Text that is already its words joined by single blanks, none of them a
+// redirection: the command proper is the text as it stands. A pass of its
+// own rather than plainline and a search for the operators: it runs for
+// every command, and the two passes cost more.
 bool nothingtodo(std::string_view cmd) {
-    auto acted = [](char c) { return c == '<' || c == '>' || c == '\'' || c == '"'; };
-    return std::none_of(cmd.begin(), cmd.end(), acted) && plainline(cmd);
+    if (cmd.empty() || cmd.front() == ' ' || cmd.back() == ' ')
+        return false;
+    char before = 0;
+    for (char c : cmd) {
+        bool blank = c == ' ';
+        if ((blank && before == ' ') || c == '<' || c == '>' || c == '\'' || c == '"' ||
+            (!blank && iswhite(static_cast<unsigned char>(c))))
+            return false;
+        before = c;
+    }
+    return true;
 }
 
 } // namespace
