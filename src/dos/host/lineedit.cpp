@@ -113,6 +113,25 @@ std::string_view newline(int tty) {
 
 enum class Outcome { editing, line, flush, end };
 
+// The control keys that do what a key of their own does. ^F is not Right:
+// at the end of the line it copies nothing from the template.
+KeyCode controlkey(char c) {
+    switch (c) {
+    case 0x01: // ^A
+        return KeyCode::home;
+    case 0x02: // ^B
+        return KeyCode::left;
+    case 0x05: // ^E
+        return KeyCode::end;
+    case 0x0E: // ^N
+        return KeyCode::down;
+    case 0x10: // ^P
+        return KeyCode::up;
+    default:
+        return KeyCode::control;
+    }
+}
+
 } // namespace
 
 void Recall::add(const std::string& line) {
@@ -320,32 +339,19 @@ Outcome Session::handle(const Key& k) {
         type(k.text);
         return Outcome::editing;
     case KeyCode::control:
+        if (KeyCode same = controlkey(k.text[0]); same != KeyCode::control)
+            return handle({same, {}});
         switch (k.text[0]) {
-        case 0x01: // ^A
-            buf_.home();
-            break;
-        case 0x02: // ^B
-            buf_.left();
-            break;
         case 0x03:
             return interrupt();
         case 0x04: // ^D, as a terminal's end-of-file character
             return buf_.text().empty() ? Outcome::end : Outcome::flush;
-        case 0x05: // ^E
-            buf_.end();
-            break;
         case 0x06: // ^F
             buf_.right();
             break;
         case 0x0B: // ^K
             buf_.killtoend();
             break;
-        case 0x0E: // ^N
-            recall(recallat_ + 1);
-            return Outcome::editing;
-        case 0x10: // ^P
-            recall(recallat_ - 1);
-            return Outcome::editing;
         case 0x11: // ^Q and ^S: flow control never reaches a line
         case 0x13:
             return Outcome::editing;
