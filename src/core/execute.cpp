@@ -172,8 +172,7 @@ void run(std::string& cmd, const std::string& script) {
 int comparelower(std::string_view word, std::string_view name) {
     std::size_t n = std::min(word.size(), name.size());
     for (std::size_t i = 0; i < n; ++i) {
-        char c =
-            word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
+        char c = lowerchar(word[i]);
         if (c != name[i])
             return static_cast<unsigned char>(c) < static_cast<unsigned char>(name[i]) ? -1 : 1;
     }
