@@ -11,12 +11,10 @@ namespace dos::host {
 
 namespace {
 
-// Where the directory part ends: after the last '/', or without one the
-// last '\', or else after a drive's colon.
+// Where the directory part ends: after the last separator, '/' or '\'
+// alike as DOS takes them, or else after a drive's colon.
 std::size_t baseat(std::string_view word) {
-    std::size_t at = word.rfind('/');
-    if (at == std::string_view::npos)
-        at = word.rfind('\\');
+    std::size_t at = word.find_last_of("/\\");
     if (at == std::string_view::npos)
         at = word.rfind(':');
     return at == std::string_view::npos ? 0 : at + 1;
