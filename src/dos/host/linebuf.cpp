@@ -259,8 +259,7 @@ void ShownLine::reset() {
 }
 
 void ShownLine::addchar(std::string_view ch) {
-    if (known_)
-        text_ += ch;
+    keep(ch);
     cells_ += static_cast<std::size_t>(charcells(ch));
 }
 
@@ -288,8 +287,7 @@ void ShownLine::control(std::string_view params, char final) {
     default:
         break;
     }
-    if (known_)
-        text_ += pending_;
+    keep(pending_);
 }
 
 void ShownLine::write(std::string_view bytes) {
@@ -313,15 +311,12 @@ void ShownLine::put(char b) {
             pending_.assign(1, b);
         } else if (c == '\b') {
             cells_ -= cells_ > 0 ? 1 : 0;
-            if (known_)
-                text_ += b;
+            keep(std::string_view(&b, 1));
         } else if (c == '\t') {
             cells_ += kTabStop - cells_ % kTabStop;
-            if (known_)
-                text_ += b;
+            keep(std::string_view(&b, 1));
         } else if (controlbyte(c)) {
-            if (known_)
-                text_ += b;
+            keep(std::string_view(&b, 1));
         } else if (utf8more(c) > 0) {
             state_ = State::utf8;
             pending_.assign(1, b);
@@ -344,8 +339,8 @@ void ShownLine::put(char b) {
     case State::esc:
         pending_ += b;
         state_ = c == '[' ? State::csi : c == ']' ? State::osc : State::text;
-        if (state_ == State::text && known_)
-            text_ += pending_;
+        if (state_ == State::text)
+            keep(pending_);
         break;
     case State::csi:
         pending_ += b;
@@ -360,8 +355,7 @@ void ShownLine::put(char b) {
         pending_ += b;
         if (c == 0x07 || (state_ == State::oscesc && c == '\\')) {
             state_ = State::text;
-            if (known_)
-                text_ += pending_;
+            keep(pending_);
         } else {
             state_ = c == 0x1B ? State::oscesc : State::osc;
         }

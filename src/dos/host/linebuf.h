@@ -91,6 +91,11 @@ class ShownLine {
 
   private:
     void put(char b);
+    // Bytes that stay on the line as they are, kept while the line is known.
+    void keep(std::string_view bytes) {
+        if (known_)
+            text_ += bytes;
+    }
     void addchar(std::string_view ch);
     void control(std::string_view params, char final);
 
