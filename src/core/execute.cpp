@@ -111,12 +111,12 @@ std::size_t quotedargument(std::string& text, std::size_t& at, char quote) {
     return w - begin;
 }
 
-// A program word loses its opening quote and everything from its closing
-// quote on: the grouping does not reach the child.
 bool quoted(std::string_view word) {
     return !word.empty() && (word[0] == '\'' || word[0] == '"');
 }
 
+// A program word loses its opening quote and everything from its closing
+// quote on: the grouping does not reach the child.
 std::string unquote(std::string_view word) {
     if (!quoted(word))
         return std::string(word);
