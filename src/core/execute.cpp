@@ -111,10 +111,14 @@ std::size_t quotedargument(std::string& text, std::size_t& at, char quote) {
     return w - begin;
 }
 
+bool quoted(std::string_view word) {
+    return !word.empty() && (word[0] == '\'' || word[0] == '"');
+}
+
 // A program word loses its opening quote and everything from its closing
 // quote on: the grouping does not reach the child.
 std::string unquote(std::string_view word) {
-    if (word.empty() || (word[0] != '\'' && word[0] != '"'))
+    if (!quoted(word))
         return std::string(word);
     std::string text(word);
     std::size_t at = 1;
@@ -129,8 +133,8 @@ void runprogram(const std::string& text, const std::string& cmd) {
     WordScanner words(text);
     for (Word w = words.next(); w.found(); w = words.next()) {
         std::string word = unquote(w.text);
-        if (program)
-            hostargs.push_back({word, word.size() == w.text.size()});
+        if (program) // a quoted word is no file name to respell
+            hostargs.push_back({word, !quoted(w.text)});
         addword(program, word, true);
     }
     setstatus(runprog(program ? *program : std::string(), &hostargs));
@@ -168,8 +172,7 @@ void run(std::string& cmd, const std::string& script) {
 int comparelower(std::string_view word, std::string_view name) {
     std::size_t n = std::min(word.size(), name.size());
     for (std::size_t i = 0; i < n; ++i) {
-        char c =
-            word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
+        char c = lowerchar(word[i]);
         if (c != name[i])
             return static_cast<unsigned char>(c) < static_cast<unsigned char>(name[i]) ? -1 : 1;
     }

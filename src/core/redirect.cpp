@@ -177,7 +177,9 @@ void reportmissing(const Operator& o) {
 }
 
 // Text that is already its words joined by single blanks, none of them a
-// redirection: the command proper is the text as it stands.
+// redirection: the command proper is the text as it stands. A pass of its
+// own rather than plainline and a search for the operators: it runs for
+// every command, and the two passes cost more.
 bool nothingtodo(std::string_view cmd) {
     if (cmd.empty() || cmd.front() == ' ' || cmd.back() == ' ')
         return false;

@@ -29,7 +29,7 @@ struct PipeFile {
     unsigned outer = 0;    // enclosing lines (of outer loops) that use the file
     bool replaced = false; // this loop removed the enclosing line's file
 };
-std::array<PipeFile, 2> pipes{{{"/tmp/shtmp1"}, {"/tmp/shtmp2"}}};
+std::array<PipeFile, PipeNesting::kFiles> pipes{{{"/tmp/shtmp1"}, {"/tmp/shtmp2"}}};
 
 // The file the next pipe stage uses, and whether the segment just run ended
 // in a pipe.
@@ -253,10 +253,9 @@ PipeNesting::PipeNesting() : turn_(pipeturn), pending_(pipepending), cut_(pipecu
 }
 
 PipeNesting::~PipeNesting() {
+    delpipes(); // this loop's own
     for (std::size_t i = 0; i < pipes.size(); ++i) {
         PipeFile& pipe = pipes[i];
-        if (pipe.used)
-            dos::remove(pipe.name);
         // The outer line's file gave way to this loop's own. What the outer
         // stage had put in it is nothing: no command of a nested loop
         // writes to the handles of the stage that runs the loop.

@@ -1,6 +1,8 @@
 // One input line: comments, history, the expansions, the splitter and pipes.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace shell {
@@ -19,6 +21,7 @@ void delpipes();
 // line's stay for the outer loop.
 class PipeNesting {
   public:
+    static constexpr std::size_t kFiles = 2; // the pipe files lines take turns with
     PipeNesting();
     ~PipeNesting();
     PipeNesting(const PipeNesting&) = delete;
@@ -28,8 +31,8 @@ class PipeNesting {
     int turn_;
     bool pending_;
     bool cut_;
-    unsigned used_[2];
-    bool replaced_[2];
+    std::array<unsigned, kFiles> used_;
+    std::array<bool, kFiles> replaced_;
 };
 
 // What runs each segment: execute, or a recorder in tests and the fuzzer.

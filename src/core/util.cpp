@@ -167,10 +167,8 @@ void addword(std::optional<std::string>& list, std::string_view word, bool blank
 }
 
 std::string& strlower(std::string& s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : s)
+        c = lowerchar(c);
     return s;
 }
 

@@ -78,6 +78,11 @@ int wordcount(std::string_view s);
 // blank goes before the word when blank is set.
 void addword(std::optional<std::string>& list, std::string_view word, bool blank);
 
+// An ASCII capital as its small letter; any other byte as it is.
+constexpr char lowerchar(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Turns ASCII capitals into small letters in place; returns s.
 std::string& strlower(std::string& s);
 

@@ -75,10 +75,6 @@ std::string escape(char letter, const HistoryRing& ring) {
     }
 }
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 } // namespace
 
 std::string prompttext(const HistoryRing& ring) {
@@ -91,7 +87,7 @@ std::string prompttext(const HistoryRing& ring) {
         if (c != '$')
             text += c;
         else if (++at < value->size())
-            text += escape(lower((*value)[at]), ring);
+            text += escape(lowerchar((*value)[at]), ring);
     }
     return text;
 }

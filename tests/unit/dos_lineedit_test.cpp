@@ -249,6 +249,7 @@ TEST(Completion, OneNameSeveralOrNone) {
         {"al", &one, true, "ALPHA.TXT ", false},
         {"al", &one, false, "ALPHA.TXT", false},
         {"sub\\x/al", &one, true, "sub/x/ALPHA.TXT ", false},
+        {"sub/x\\al", &one, true, "sub/x/ALPHA.TXT ", false},
         {"c:al", &one, true, "c:ALPHA.TXT ", false},
         {"doc", &dir, true, "DOCUME~1/", false},
         {"rep", &two, true, "REPORT", false},

@@ -5,30 +5,16 @@
 #include <algorithm>
 
 #include "dos/dos.h"
+#include "dos/host/names.h"
 
 namespace dos::host {
 
 namespace {
 
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool startswith(std::string_view name, std::string_view start) {
-    if (start.size() > name.size())
-        return false;
-    for (std::size_t i = 0; i < start.size(); ++i)
-        if (upper(name[i]) != upper(start[i]))
-            return false;
-    return true;
-}
-
-// Where the directory part ends: after the last '/', or without one the
-// last '\', or else after a drive's colon.
+// Where the directory part ends: after the last separator, '/' or '\'
+// alike as DOS takes them, or else after a drive's colon.
 std::size_t baseat(std::string_view word) {
-    std::size_t at = word.rfind('/');
-    if (at == std::string_view::npos)
-        at = word.rfind('\\');
+    std::size_t at = word.find_last_of("/\\");
     if (at == std::string_view::npos)
         at = word.rfind(':');
     return at == std::string_view::npos ? 0 : at + 1;
@@ -73,7 +59,7 @@ std::vector<FoundName> findnames(std::string_view word) {
     OwnSearch search;
     for (int rc = findfirst(pattern, aDirectory); rc == 0; rc = findnext()) {
         std::string_view name = search.found().name;
-        if (name == "." || name == ".." || !startswith(name, base))
+        if (name == "." || name == ".." || !upper(name).starts_with(upper(base)))
             continue;
         names.push_back({std::string(name), (search.found().attr & aDirectory) != 0});
     }

@@ -11,24 +11,15 @@ namespace {
 
 constexpr unsigned char kEsc = 0x1B;
 
-bool continuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// The numbers of a CSI's parameters ("1;5" gives 1 and 5), 1 when absent.
-void parameters(const std::string& held, int& first, int& modifier) {
-    first = 1;
-    modifier = 1;
-    std::size_t semi = held.find(';');
-    std::string a = held.substr(0, semi);
-    std::string b = semi == std::string::npos ? std::string() : held.substr(semi + 1);
-    auto number = [](const std::string& s, int fallback) {
-        if (s.empty() || s.size() > 4 || s.find_first_not_of("0123456789") != std::string::npos)
-            return fallback;
-        return std::stoi(s);
-    };
-    first = number(a, 1);
-    modifier = number(b, 1);
+// One of a CSI's parameters ("5" of "1;5"): fallback when it is absent or
+// no number.
+int parameter(std::string_view s, int fallback) {
+    if (s.empty() || s.size() > 4 || s.find_first_not_of("0123456789") != std::string_view::npos)
+        return fallback;
+    int n = 0;
+    for (char c : s)
+        n = n * 10 + (c - '0');
+    return n;
 }
 
 KeyCode arrow(char final, bool word) {
@@ -198,9 +189,10 @@ void KeyDecoder::plain(unsigned char c, std::vector<Key>& out) {
 }
 
 void KeyDecoder::sequence(char final, std::vector<Key>& out) {
-    int n = 1;
-    int modifier = 1;
-    parameters(held_, n, modifier);
+    std::string_view held(held_);
+    std::size_t semi = held.find(';');
+    int n = parameter(held.substr(0, semi), 1);
+    int modifier = semi == std::string_view::npos ? 1 : parameter(held.substr(semi + 1), 1);
     switch (final) {
     case 'A':
     case 'B':
@@ -234,7 +226,7 @@ void KeyDecoder::feed(unsigned char c, std::vector<Key>& out) {
     case State::idle:
         return plain(c, out);
     case State::utf8:
-        if (continuation(c)) {
+        if (utf8continuation(c)) {
             held_.push_back(static_cast<char>(c));
             if (--need_ == 0)
                 emit(KeyCode::text, out, held_);
@@ -328,7 +320,7 @@ long codepoint(std::string_view s) {
     long cp = lead & (0x3F >> more);
     for (std::size_t i = 1; i < s.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        if (!continuation(c))
+        if (!utf8continuation(c))
             return -1;
         cp = (cp << 6) | (c & 0x3F);
     }

@@ -87,5 +87,9 @@ long codepoint(std::string_view utf8);
 // Continuation bytes a UTF-8 lead byte announces; 0 for a byte that starts
 // no longer character.
 std::size_t utf8more(unsigned char lead);
+// Whether c goes on a UTF-8 character begun before it.
+constexpr bool utf8continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 } // namespace dos::host

@@ -26,7 +26,7 @@ bool controlbyte(unsigned char c) {
 std::size_t rawend(std::string_view s, std::size_t at) {
     std::size_t end = at + 1;
     std::size_t more = utf8more(static_cast<unsigned char>(s[at]));
-    while (more > 0 && end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) {
+    while (more > 0 && end < s.size() && utf8continuation(static_cast<unsigned char>(s[end]))) {
         ++end;
         --more;
     }
@@ -95,6 +95,18 @@ std::size_t charoffset(std::string_view s, std::size_t n) {
     return i;
 }
 
+std::size_t wordstart(std::string_view s, std::size_t at) {
+    while (at > 0 && !blank(s[at - 1]))
+        --at;
+    return at;
+}
+
+std::size_t wordend(std::string_view s, std::size_t at) {
+    while (at < s.size() && !blank(s[at]))
+        ++at;
+    return at;
+}
+
 void LineBuffer::type(std::string_view ch) {
     std::size_t over = overwrite_ ? nextchar(text_, cursor_) - cursor_ : 0;
     text_.replace(cursor_, over, ch);
@@ -113,13 +125,11 @@ void LineBuffer::right() {
 void LineBuffer::wordleft() {
     while (cursor_ > 0 && blank(text_[cursor_ - 1]))
         --cursor_;
-    while (cursor_ > 0 && !blank(text_[cursor_ - 1]))
-        --cursor_;
+    cursor_ = wordstart(text_, cursor_);
 }
 
 void LineBuffer::wordright() {
-    while (cursor_ < text_.size() && !blank(text_[cursor_]))
-        ++cursor_;
+    cursor_ = wordend(text_, cursor_);
     while (cursor_ < text_.size() && blank(text_[cursor_]))
         ++cursor_;
 }
@@ -249,14 +259,13 @@ void ShownLine::reset() {
 }
 
 void ShownLine::addchar(std::string_view ch) {
-    if (known_)
-        text_ += ch;
+    keep(ch);
     cells_ += static_cast<std::size_t>(charcells(ch));
 }
 
 void ShownLine::control(std::string_view params, char final) {
-    std::string_view first = params.substr(0, params.find(';'));
-    std::size_t n = number(first, 1);
+    std::size_t semi = params.find(';');
+    std::size_t n = number(params.substr(0, semi), 1);
     switch (final) {
     case 'C':
         cells_ += n;
@@ -267,11 +276,9 @@ void ShownLine::control(std::string_view params, char final) {
     case 'H':
     case 'f':
     case 'G': {
-        std::size_t col = final == 'G' ? n
-                                       : number(params.find(';') == std::string_view::npos
-                                                    ? std::string_view()
-                                                    : params.substr(params.find(';') + 1),
-                                                1);
+        // G gives the column alone; H and f give the row first.
+        std::string_view second = semi == std::string_view::npos ? "" : params.substr(semi + 1);
+        std::size_t col = final == 'G' ? n : number(second, 1);
         reset();
         cells_ = col - 1;
         known_ = col == 1; // the cells before are someone else's
@@ -280,8 +287,7 @@ void ShownLine::control(std::string_view params, char final) {
     default:
         break;
     }
-    if (known_)
-        text_ += pending_;
+    keep(pending_);
 }
 
 void ShownLine::write(std::string_view bytes) {
@@ -305,15 +311,12 @@ void ShownLine::put(char b) {
             pending_.assign(1, b);
         } else if (c == '\b') {
             cells_ -= cells_ > 0 ? 1 : 0;
-            if (known_)
-                text_ += b;
+            keep(std::string_view(&b, 1));
         } else if (c == '\t') {
             cells_ += kTabStop - cells_ % kTabStop;
-            if (known_)
-                text_ += b;
+            keep(std::string_view(&b, 1));
         } else if (controlbyte(c)) {
-            if (known_)
-                text_ += b;
+            keep(std::string_view(&b, 1));
         } else if (utf8more(c) > 0) {
             state_ = State::utf8;
             pending_.assign(1, b);
@@ -322,7 +325,7 @@ void ShownLine::put(char b) {
         }
         break;
     case State::utf8:
-        if ((c & 0xC0) != 0x80) { // a cut character counts on its own
+        if (!utf8continuation(c)) { // a cut character counts on its own
             state_ = State::text;
             addchar(pending_);
             return put(b);
@@ -336,8 +339,8 @@ void ShownLine::put(char b) {
     case State::esc:
         pending_ += b;
         state_ = c == '[' ? State::csi : c == ']' ? State::osc : State::text;
-        if (state_ == State::text && known_)
-            text_ += pending_;
+        if (state_ == State::text)
+            keep(pending_);
         break;
     case State::csi:
         pending_ += b;
@@ -352,8 +355,7 @@ void ShownLine::put(char b) {
         pending_ += b;
         if (c == 0x07 || (state_ == State::oscesc && c == '\\')) {
             state_ = State::text;
-            if (known_)
-                text_ += pending_;
+            keep(pending_);
         } else {
             state_ = c == 0x1B ? State::oscesc : State::osc;
         }

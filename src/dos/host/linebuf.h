@@ -18,6 +18,10 @@ std::size_t prevchar(std::string_view s, std::size_t at);
 std::size_t charindex(std::string_view s, std::size_t at);
 // The byte offset of the n-th character (the end when there are fewer).
 std::size_t charoffset(std::string_view s, std::size_t n);
+// Where the blank-separated word that at stands in (or just after) begins,
+// and where the one at stands in (or just before) ends.
+std::size_t wordstart(std::string_view s, std::size_t at);
+std::size_t wordend(std::string_view s, std::size_t at);
 
 class LineBuffer {
   public:
@@ -87,6 +91,11 @@ class ShownLine {
 
   private:
     void put(char b);
+    // Bytes that stay on the line as they are, kept while the line is known.
+    void keep(std::string_view bytes) {
+        if (known_)
+            text_ += bytes;
+    }
     void addchar(std::string_view ch);
     void control(std::string_view params, char final);
 

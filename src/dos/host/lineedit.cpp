@@ -111,11 +111,26 @@ std::string_view newline(int tty) {
     return "\r\n";
 }
 
-bool blank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 enum class Outcome { editing, line, flush, end };
+
+// The control keys that do what a key of their own does. ^F is not Right:
+// at the end of the line it copies nothing from the template.
+KeyCode controlkey(char c) {
+    switch (c) {
+    case 0x01: // ^A
+        return KeyCode::home;
+    case 0x02: // ^B
+        return KeyCode::left;
+    case 0x05: // ^E
+        return KeyCode::end;
+    case 0x0E: // ^N
+        return KeyCode::down;
+    case 0x10: // ^P
+        return KeyCode::up;
+    default:
+        return KeyCode::control;
+    }
+}
 
 } // namespace
 
@@ -302,17 +317,14 @@ void Session::listnames(const std::vector<FoundName>& names) {
 void Session::completeword() {
     const std::string& text = buf_.text();
     std::size_t at = buf_.cursor();
-    std::size_t from = at;
-    while (from > 0 && !blank(text[from - 1]))
-        --from;
+    std::size_t from = wordstart(text, at);
     std::string word = text.substr(from, at - from);
     if (!word.empty() && (word[0] == '"' || word[0] == '\''))
         return bell();
     std::vector<FoundName> names = findnames(word);
-    bool wordend = at == text.size() || blank(text[at]);
-    Completion c = complete(word, names, wordend);
     if (names.empty())
         return bell();
+    Completion c = complete(word, names, wordend(text, at) == at);
     if (c.word != word) {
         buf_.replacebefore(from, c.word);
         redraw();
@@ -327,32 +339,19 @@ Outcome Session::handle(const Key& k) {
         type(k.text);
         return Outcome::editing;
     case KeyCode::control:
+        if (KeyCode same = controlkey(k.text[0]); same != KeyCode::control)
+            return handle({same, {}});
         switch (k.text[0]) {
-        case 0x01: // ^A
-            buf_.home();
-            break;
-        case 0x02: // ^B
-            buf_.left();
-            break;
         case 0x03:
             return interrupt();
         case 0x04: // ^D, as a terminal's end-of-file character
             return buf_.text().empty() ? Outcome::end : Outcome::flush;
-        case 0x05: // ^E
-            buf_.end();
-            break;
         case 0x06: // ^F
             buf_.right();
             break;
         case 0x0B: // ^K
             buf_.killtoend();
             break;
-        case 0x0E: // ^N
-            recall(recallat_ + 1);
-            return Outcome::editing;
-        case 0x10: // ^P
-            recall(recallat_ - 1);
-            return Outcome::editing;
         case 0x11: // ^Q and ^S: flow control never reaches a line
         case 0x13:
             return Outcome::editing;

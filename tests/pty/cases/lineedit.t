@@ -112,6 +112,7 @@ sleep 0.2
 --- file: report1.txt
 --- file: report2.txt
 --- file: sub/deep.txt
+--- file: sub/in/one.txt
 --- file: Documents/notes.txt
 --- env: TERM=xterm
 --- args: -v
@@ -121,6 +122,7 @@ sleep 0.2
 >keys echo rep\t1\tx                              => echo REPORT1.TXT x
 >keys echo su\td\tx                               => echo SUB/DEEP.TXT x
 >keys echo sub\\d\tx                              => echo sub/DEEP.TXT x
+>keys echo sub/in\\o\tx                           => echo sub/in/ONE.TXT x
 >keys echo c:su\t                                 => echo c:SUB/
 >keys echo doc\tn\tx                              => echo DOCUME~1/NOTES.TXT x
 >keys echo zz\tq                                  => echo zzq
