@@ -24,12 +24,6 @@ int mon(int argc, char** argv);
 int sh(int argc, char** argv);
 int exit(int argc, char** argv);
 int fgrep(int argc, char** argv);
-// files
-int cat(int argc, char** argv);
-int tee(int argc, char** argv);
-int y(int argc, char** argv);
-int more(int argc, char** argv);
-int dump(int argc, char** argv);
 // environment and expansions
 int set(int argc, char** argv);
 int alias(int argc, char** argv);
@@ -46,11 +40,16 @@ int dirs(int argc, char** argv);
 int pwd(int argc, char** argv);
 int du(int argc, char** argv);
 int ls(int argc, char** argv);
-// files
+// files and text
 int cp(int argc, char** argv); // also copy
 int mv(int argc, char** argv);
 int rm(int argc, char** argv); // also del, era, erase
 int chmod(int argc, char** argv);
 int touch(int argc, char** argv);
+int cat(int argc, char** argv);
+int tee(int argc, char** argv);
+int y(int argc, char** argv);
+int more(int argc, char** argv);
+int dump(int argc, char** argv); // also hd
 
 } // namespace shell::cmd
