@@ -61,12 +61,13 @@ coreutilscalls() {
 }
 
 echo "== ls: this shell beside coreutils ls on $entries files (best of $runs)"
-printf "%-22s %12s %12s %8s\n" "" shell coreutils ratio
-for test in "flat -l -l" "tree -R -R" "tree -lR -lR"; do
+printf "%-22s %12s %12s %8s\n" "shell / coreutils" shell coreutils ratio
+# The short -R also beside coreutils' -lR: both take each entry's details.
+for test in "flat -l -l" "tree -R -R" "tree -R -lR" "tree -lR -lR"; do
     set -- $test
     a=$(best quiet shellls "$1" "ls $2")
     b=$(best quiet coreutils "$1" "$3")
-    printf "%-22s %9s us %9s us %8s\n" "ls $2 ($1)" "$a" "$b" "$(ratio "$a" "$b")"
+    printf "%-22s %9s us %9s us %8s\n" "$2 / $3 ($1)" "$a" "$b" "$(ratio "$a" "$b")"
 done
 if command -v strace >/dev/null; then
     echo "system calls per entry:"
