@@ -20,6 +20,9 @@ constexpr std::string_view kHereFile = "/tmp/here";
 int redirin = -1;
 int redirout = -1;
 bool hereused = false;
+// Whether a write to the file the last command's output went to came back
+// short.
+bool outcut = false;
 
 enum class Op { input, here, truncate, append };
 
@@ -250,6 +253,10 @@ void cutshort(std::string_view name) {
     rt::eprintf("redirect : %s cut short: disk full\n", std::string(name).c_str());
 }
 
+bool outputcut() {
+    return outcut;
+}
+
 void unredirect() {
     if (hereused) {
         dos::remove(kHereFile);
@@ -257,6 +264,7 @@ void unredirect() {
     }
     if (redirin != -1)
         dos::close(redirin);
+    outcut = redirout != -1 && dos::shortwritten(redirout);
     if (redirout != -1)
         dos::close(redirout);
     redirin = -1;

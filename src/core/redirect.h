@@ -16,6 +16,11 @@ std::optional<std::string> redirect(std::string_view cmd);
 // last redirect opened.
 void unredirect();
 
+// Whether a write to the file that the last command (undone by unredirect)
+// sent its output to came back short: the file does not hold all it was
+// given.
+bool outputcut();
+
 // The report for a here document or pipe file that could not be written
 // whole: "redirect : NAME cut short: disk full".
 void cutshort(std::string_view name);
