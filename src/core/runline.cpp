@@ -99,6 +99,7 @@ bool writtenwhole(std::string_view name) {
 void runstage(std::string text) {
     if (pipecut)
         return;
+    watchoutput();
     executor(text);
     if (!writtenwhole(pipes[pipeturn].name)) {
         cutshort(pipes[pipeturn].name);
