@@ -2,6 +2,8 @@
 // the command proper.
 #include "core/redirect.h"
 
+#include <utility>
+
 #include "commands/files/path.h"
 #include "core/loop.h"
 #include "core/util.h"
@@ -20,6 +22,11 @@ constexpr std::string_view kHereFile = "/tmp/here";
 int redirin = -1;
 int redirout = -1;
 bool hereused = false;
+// Pipe stages running (a stage may run sh, whose lines have stages of their
+// own), and whether a write to the file the last command's output went to
+// came back short, noted only while one runs.
+int watchers = 0;
+bool outcut = false;
 
 enum class Op { input, here, truncate, append };
 
@@ -194,6 +201,20 @@ bool nothingtodo(std::string_view cmd) {
     return true;
 }
 
+// Closes what the last redirect opened. Whether the output's file saw a
+// short write is noted for each command that redirected anything: the last
+// to end is the one whose output a pipe stage names.
+void closeredirected() {
+    if (watchers)
+        outcut = redirout != -1 && dos::shortwritten(redirout);
+    if (redirin != -1)
+        dos::close(redirin);
+    if (redirout != -1)
+        dos::close(redirout);
+    redirin = -1;
+    redirout = -1;
+}
+
 } // namespace
 
 std::optional<std::string> redirect(std::string_view cmd) {
@@ -250,17 +271,23 @@ void cutshort(std::string_view name) {
     rt::eprintf("redirect : %s cut short: disk full\n", std::string(name).c_str());
 }
 
+void watchoutput() {
+    ++watchers;
+    outcut = false;
+}
+
+bool outputcut() {
+    --watchers;
+    return std::exchange(outcut, false);
+}
+
 void unredirect() {
     if (hereused) {
         dos::remove(kHereFile);
         hereused = false;
     }
-    if (redirin != -1)
-        dos::close(redirin);
-    if (redirout != -1)
-        dos::close(redirout);
-    redirin = -1;
-    redirout = -1;
+    if (redirin != -1 || redirout != -1)
+        closeredirected();
 }
 
 } // namespace shell

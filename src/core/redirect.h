@@ -16,6 +16,13 @@ std::optional<std::string> redirect(std::string_view cmd);
 // last redirect opened.
 void unredirect();
 
+// A pipe stage's file must be whole: watchoutput() before the stage's
+// command, and outputcut() after it tells whether a write to the file the
+// command sent its output to came back short (the file does not hold all it
+// was given).
+void watchoutput();
+bool outputcut();
+
 // The report for a here document or pipe file that could not be written
 // whole: "redirect : NAME cut short: disk full".
 void cutshort(std::string_view name);

@@ -68,10 +68,9 @@ std::string pipein(std::string segment) {
     return segment;
 }
 
-// Whether the pipe file a stage has just written took all it was given.
-// A short write leaves the disk (or the file-size limit) without room for
-// one byte more, which is tried at the file's end and taken back.
-bool writtenwhole(std::string_view name) {
+// Whether the disk (or the file-size limit) has room for one byte more at
+// the end of the file: it is tried there and taken back.
+bool roomafter(std::string_view name) {
     int handle = dos::open(name, dos::wronly);
     if (handle < 0)
         return true; // nothing written; the reader reports the missing file
@@ -84,11 +83,23 @@ bool writtenwhole(std::string_view name) {
     return room;
 }
 
+// Whether the pipe file a stage has just written took all it was given. The
+// shell's own writes to it say so themselves. A program writes the file
+// past the shell, which sees only how it ended: a program that filled the
+// room to the byte and ended well has written all it had, one that ended
+// badly with no room left was cut short.
+bool writtenwhole(std::string_view name) {
+    if (outputcut())
+        return false;
+    return statusreader() == 0 || roomafter(name);
+}
+
 // A stage that writes the current pipe file; it runs unless the pipe
 // before it was cut short.
 void runstage(std::string text) {
     if (pipecut)
         return;
+    watchoutput();
     executor(text);
     if (!writtenwhole(pipes[pipeturn].name)) {
         cutshort(pipes[pipeturn].name);

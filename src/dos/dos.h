@@ -88,6 +88,10 @@ long seek(int handle, long offset, int whence);         // 42h: new position
 int dup(int handle);                                    // 45h: lowest free handle
 int forcedup(int handle, int target);                   // 46h: closes target first
 
+// Whether a write to the file open on handle came back short (the disk or
+// the file-size limit was full), through this handle or any duplicate of it.
+bool shortwritten(int handle);
+
 // The handle stays with this program: the programs it starts do not get it
 // (DOS's no-inherit flag, here settable on an open handle). A duplicate made
 // from it, and whatever is opened later at its number, is inheritable.

@@ -35,6 +35,7 @@ struct OpenObject {
     int drive;               // 0 = A, for the device information of a file
     int seeks = -1;          // whether the host can seek it, once asked
     bool appending = false;  // the layer made the host append its writes
+    bool cut = false;        // one of its writes came back short
     std::vector<char> ahead; // bytes read past the DOS position
     std::size_t used = 0;    // how many of them DOS has taken
     unsigned refs = 0;       // handles and saved references naming it
@@ -282,7 +283,10 @@ long filewrite(OpenObject& o, const void* buf, std::size_t n) {
             return host::failerrno(errno);
         return 0;
     }
-    return host::hostwrite(o.fd, buf, n);
+    long put = host::hostwrite(o.fd, buf, n);
+    if (put != static_cast<long>(n))
+        o.cut = true;
+    return put;
 }
 
 } // namespace
@@ -534,6 +538,11 @@ int noinherit(int handle) {
         return host::fail(eBadHandle);
     kept[handle] = true;
     return 0;
+}
+
+bool shortwritten(int handle) {
+    const OpenObject* o = lookup(handle);
+    return o && o->cut;
 }
 
 int devinfo(int handle) {

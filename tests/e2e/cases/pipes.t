@@ -192,3 +192,40 @@ small
 --- stderr
 redirect : /tmp/shtmp1 cut short: disk full
 redirect : /tmp/shtmp1 cut short: disk full
+
+=== a pipe file that fills the file-size limit to the byte is whole; one byte more is cut short
+--- limit: fsize=1024
+--- file: fill
+#!/bin/sh
+head -c 1024 /dev/zero | tr '\0' x
+--- mode: fill 755
+--- file: pass
+#!/bin/sh
+tr x x
+--- mode: pass 755
+--- file: count
+#!/bin/sh
+wc -c
+--- mode: count 755
+--- file: d1024 repeat 64
+1234567890abcd
+--- file: d1025 repeat 1
+{I}
+--- stdin
+fill | count
+fill | pass | count
+cat d1024 | count
+cat d1024 | pass | count
+cat d1024 d1025 | count
+fill | cat | count
+echo end
+--- stdout
+1024\n\
+1024\n\
+1024\n\
+1024\n\
+1024\n\
+end
+--- stderr
+cat : can't write stdout
+redirect : /tmp/shtmp1 cut short: disk full
