@@ -43,6 +43,27 @@ bool issep(char c) {
     return c == '/' || c == '\\';
 }
 
+// Calls f(part, last) for each part of a DOS path's text between its
+// separators, the empty ones skipped; a nonzero result of f ends the walk
+// and is returned.
+template <class F>
+int eachpart(std::string_view text, F f) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t j = i;
+        while (j < text.size() && !issep(text[j]))
+            ++j;
+        std::string_view part = text.substr(i, j - i);
+        bool last = j >= text.size();
+        i = j + 1;
+        if (part.empty())
+            continue;
+        if (int r = f(part, last))
+            return r;
+    }
+    return 0;
+}
+
 std::vector<std::string> splithost(std::string_view path) {
     std::vector<std::string> out;
     std::size_t i = 0;
@@ -347,29 +368,20 @@ int canonical(std::string_view text, bool wild, DosPath& out) {
     if (!absolute)
         out.parts = drives[out.drive].cwd;
     out.step = text.empty();
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t j = i;
-        while (j < text.size() && !issep(text[j]))
-            ++j;
-        std::string_view part = text.substr(i, j - i);
-        bool last = j >= text.size();
-        i = j + 1;
-        if (part.empty())
-            continue;
+    return eachpart(text, [&](std::string_view part, bool last) {
         out.step = alldots(part);
         if (out.step) {
             for (std::size_t up = 1; up < part.size() && !out.parts.empty(); ++up)
                 out.parts.pop_back();
-            continue;
+            return 0;
         }
         if (last && part.back() == ':' && devicename(part))
             part.remove_suffix(1);
         if (int e = checkpart(part, last, wild))
             return e;
         out.parts.emplace_back(part);
-    }
-    return 0;
+        return 0;
+    });
 }
 
 // ---- drives --------------------------------------------------------------------------
@@ -527,32 +539,28 @@ std::string relativespelling(std::string_view word) {
     const Drive& d = drives[current];
     std::vector<std::string> names = d.cwd;
     std::string out;
-    std::size_t i = 0;
-    while (i < word.size()) {
-        std::size_t j = i;
-        while (j < word.size() && !issep(word[j]))
-            ++j;
-        std::string_view part = word.substr(i, j - i);
-        i = j + 1;
-        if (part.empty())
-            continue;
+    constexpr int kUnspelled = 1; // a part above the root, or missing
+    int r = eachpart(word, [&](std::string_view part, bool) {
         std::string spelled = ".";
         if (alldots(part) && part.size() > 1) {
             spelled.clear();
             for (std::size_t up = 1; up < part.size(); ++up) {
                 if (names.empty())
-                    return {};
+                    return kUnspelled;
                 names.pop_back();
                 spelled += spelled.empty() ? ".." : "/..";
             }
         } else if (!alldots(part)) {
             spelled = findcomponent(joinall(d.root, names, names.size()), part);
             if (spelled.empty())
-                return {};
+                return kUnspelled;
             names.push_back(spelled);
         }
         out += out.empty() ? spelled : "/" + spelled;
-    }
+        return 0;
+    });
+    if (r != 0)
+        return {};
     if (!word.empty() && issep(word.back()))
         out += '/';
     return out;
