@@ -595,6 +595,16 @@ std::string hostdots(const std::string& abs) {
     return path;
 }
 
+// A host path made absolute, its names of dots resolved as the host does:
+// no name in it is "." or "..".
+std::string hostabsolute(std::string_view hostpath) {
+    ensure();
+    std::string abs(hostpath);
+    if (abs.empty() || abs.front() != '/')
+        abs = hostjoin(hostcwd(), abs);
+    return hostdots(abs);
+}
+
 } // namespace
 
 std::string hostspelling(std::string_view word) {
@@ -615,36 +625,22 @@ std::string hostspelling(std::string_view word) {
     return spelled;
 }
 
-namespace {
-
-// A host path made absolute, its names of dots resolved as the host does.
-std::string hostabsolute(std::string_view hostpath) {
-    ensure();
-    std::string abs(hostpath);
-    if (abs.empty() || abs.front() != '/')
-        abs = hostjoin(hostcwd(), abs);
-    return hostdots(abs);
-}
-
-} // namespace
-
 std::size_t todospathbound(std::string_view hostpath) {
     constexpr std::size_t kDosNameMax = 12; // 8.3, the dot included
     std::string abs = hostabsolute(hostpath);
     int d = driveholding(abs);
     if (d < 0)
         return 0;
+    // Counted in place: start-up takes the bound of every PATH element.
     std::size_t bound = 2; // "C:"
     std::string_view rest = belowroot(d, abs);
     for (std::size_t i = 0; i < rest.size();) {
         std::size_t j = std::min(rest.find('/', i), rest.size());
-        std::string_view name = rest.substr(i, j - i);
-        if (!name.empty())
-            bound += 1 + (name == "." || name == ".." ? name.size()
-                                                      : std::max(name.size(), kDosNameMax));
+        if (j > i)
+            bound += 1 + std::max(j - i, kDosNameMax);
         i = j + 1;
     }
-    return bound == 2 ? bound + 1 : bound;
+    return bound == 2 ? bound + 1 : bound; // the root is C:\ alone
 }
 
 std::string todospath(std::string_view hostpath) {
@@ -655,7 +651,7 @@ std::string todospath(std::string_view hostpath) {
     std::string out = std::string(1, static_cast<char>('A' + d)) + ":";
     std::string dir = drives[d].root;
     for (const std::string& name : names) {
-        std::string dos = name == "." || name == ".." ? name : dosnameof(dir, name);
+        std::string dos = dosnameof(dir, name);
         out += "\\" + (dos.empty() ? name : dos);
         dir = hostjoin(dir, name);
     }
