@@ -490,8 +490,7 @@ Device devicealone(std::string_view path) {
     for (char c : name.substr(std::min<std::size_t>(name.size(), 4)))
         if (c == '.' || kPlainChars.find(c) == std::string_view::npos)
             return Device::none;
-    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    const char base[] = {up(name[0]), up(name[1]), up(name[2])};
+    const char base[] = {upperchar(name[0]), upperchar(name[1]), upperchar(name[2])};
     std::string_view b(base, sizeof base);
     if (b == "CON")
         return Device::con;
