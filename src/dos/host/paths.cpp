@@ -390,10 +390,8 @@ void startdrives() {
     const char* mounts = std::getenv("DOSDRIVES");
     std::vector<std::string> problems;
     mount(mounts ? mounts : "", problems);
-    for (const std::string& problem : problems) {
-        std::string line = "DOSDRIVES : " + problem + "\r\n";
-        (void)!::write(STDERR_FILENO, line.data(), line.size());
-    }
+    for (const std::string& problem : problems)
+        startwarning("DOSDRIVES", problem);
 }
 
 void mountdrives(std::string_view mounts) {
