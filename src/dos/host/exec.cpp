@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "dos/host/drives.h"
 #include "dos/host/host.h"
 #include "dos/host/io.h"
 
@@ -273,9 +274,7 @@ int waitchild(pid_t pid) {
 // Why the child did not start. The program was there a moment ago, so a
 // missing file may be the current directory the child was to start in.
 int spawnfailed(int err) {
-    struct stat st {};
-    if ((err == ENOENT || err == ENOTDIR) &&
-        (::stat(host::hostcwd().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
+    if ((err == ENOENT || err == ENOTDIR) && !host::isdirpath(host::hostcwd()))
         return host::fail(ePathNotFound);
     return host::failerrno(err);
 }

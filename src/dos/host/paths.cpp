@@ -132,11 +132,6 @@ bool exists(const std::string& hostpath) {
     return lstat(hostpath.c_str(), &st) == 0;
 }
 
-bool isdirpath(const std::string& hostpath) {
-    struct stat st;
-    return stat(hostpath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // What the entry "/:X" or "/:-" asks of the host root's own drive.
 struct RootChoice {
     bool off = false;
@@ -443,6 +438,11 @@ std::string hostjoin(std::string_view dir, std::string_view name) {
         out += '/';
     out += name;
     return out;
+}
+
+bool isdirpath(const std::string& hostpath) {
+    struct stat st;
+    return stat(hostpath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string findcomponent(const std::string& hostdir, std::string_view written) {
