@@ -1,6 +1,9 @@
 // The DOS services the shell is written against, one function per INT 21h
-// operation it uses. A failed call returns -1 (or the value named below) and
-// leaves the DOS error code where lasterror() reads it.
+// operation it uses. A few calls are the layer's own, for what DOS cannot
+// tell (a host name or identity, a size past 32 bits, the environment before
+// PATH is in DOS form); each says so or names the DOS call it extends. A
+// failed call returns -1 (or the value named below) and leaves the DOS error
+// code where lasterror() reads it.
 #pragma once
 
 #include <cstddef>
@@ -64,12 +67,13 @@ void startup();
 // "NAME=value" each ended by a NUL, the whole ended by an empty string.
 // Entries in host order; PATH as a ';'-separated list of DOS paths.
 const std::string& environment();
-// environment() as it is before PATH is put in DOS form, which reads every
-// directory on it: each PATH entry holds a stand-in value as long as its DOS
-// form can be (pending true), or the block itself once it is made.
+// The layer's own: environment() as it is before PATH is put in DOS form,
+// which reads every directory on it: each PATH entry holds a stand-in value
+// as long as its DOS form can be (pending true), or the block itself once it
+// is made.
 const std::string& environmentdraft(bool& pending);
-// The host entries that have no DOS form (without '=', or empty), left out
-// of environment() in host order.
+// The layer's own: the host entries that have no DOS form (without '=', or
+// empty), left out of environment() in host order.
 const std::vector<std::string>& envrejects();
 
 // ---- Handles ---------------------------------------------------------------

@@ -127,14 +127,18 @@ class RawMode {
     RawMode& operator=(const RawMode&) = delete;
 };
 
+// The first byte of bytes waiting to be handed out, taken off them.
+int takefirst(std::string& waiting) {
+    unsigned char c = static_cast<unsigned char>(waiting.front());
+    waiting.erase(0, 1);
+    return c;
+}
+
 // The terminal's next byte, waiting up to ms (-1: without end): first
 // those read ahead; -1 when none came.
 int nextbyte(int ms) {
-    if (!con.typed.empty()) {
-        unsigned char c = static_cast<unsigned char>(con.typed.front());
-        con.typed.erase(0, 1);
-        return c;
-    }
+    if (!con.typed.empty())
+        return takefirst(con.typed);
     for (;;) {
         pollfd p{con.tty, POLLIN, 0};
         int ready = ::poll(&p, 1, ms);
@@ -307,11 +311,8 @@ int conkey() {
     // Type-ahead from a line read is handed out first.
     if (con.linepos < con.line.size())
         return static_cast<unsigned char>(con.line[con.linepos++]);
-    if (!con.keys.empty()) {
-        unsigned char c = static_cast<unsigned char>(con.keys.front());
-        con.keys.erase(0, 1);
-        return c;
-    }
+    if (!con.keys.empty())
+        return takefirst(con.keys);
     RawMode raw;
     int c = nextbyte(-1);
     return c == 0x1B ? escapekey() : c;

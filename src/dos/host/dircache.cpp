@@ -270,15 +270,6 @@ std::string foldedat(const Listing& l, const std::string& key) {
     return it == l.byfold.end() ? std::string() : l.entries[it->second.first].host;
 }
 
-// Whether two names of one length are the same in upper case.
-bool sameupper(std::string_view a, std::string_view b) {
-    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (up(a[i]) != up(b[i]))
-            return false;
-    return true;
-}
-
 // Whether a valid 8.3 host name has its own name as DOS name without the
 // whole directory being given names: it does when it is there and no name
 // before it in byte order is the same in upper case.
@@ -329,8 +320,7 @@ bool entrynamed(const std::string& hostdir, const std::string& dosname, const Di
         // No alias can be the name: the first host name that is it in upper
         // case in byte order has it.
         for (const DirEntry& e : l->entries)
-            if (e.host.size() == dosname.size() && sameupper(e.host, dosname) &&
-                (!found || e.host < found->host))
+            if (sameupper(e.host, dosname) && (!found || e.host < found->host))
                 found = &e;
         return true;
     }

@@ -35,6 +35,8 @@ const std::vector<std::string>& drivecwd(int drive); // host names below the roo
 void setdrivecwd(int drive, std::vector<std::string> parts);
 
 std::string hostjoin(std::string_view dir, std::string_view name);
+// Whether a host path is a directory, a link to one included.
+bool isdirpath(const std::string& hostpath);
 
 // The host name of a written component in a host directory: the exact
 // host name, then the name cache's forms. Empty when there is none.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "dos/host/drives.h"
 #include "dos/host/host.h"
 #include "dos/host/io.h"
 
@@ -205,12 +206,14 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
     return ptrs;
 }
 
-// Handles 0-19 become the child's descriptors 0-19; a closed handle is a
-// closed descriptor. Every source lies at 20 or above, so no mapping
-// overwrites another's source.
-class ChildFiles {
+// What the child is set up with before it starts. Handles 0-19 become its
+// descriptors 0-19 (a closed handle is a closed descriptor; every source
+// lies at 20 or above, so no mapping overwrites another's source), it
+// starts in the current directory, and the signals only the shell ignores
+// are at their default again.
+class ChildSetup {
   public:
-    ChildFiles() {
+    ChildSetup() : cwd_(host::hostcwd()) {
         ::posix_spawn_file_actions_init(&actions_);
         std::array<int, kMaxHandles> fds = host::childfds();
         for (int h = 0; h < kMaxHandles; ++h) {
@@ -219,34 +222,24 @@ class ChildFiles {
             else
                 ::posix_spawn_file_actions_addclose(&actions_, h);
         }
-        cwd_ = host::hostcwd();
         ::posix_spawn_file_actions_addchdir_np(&actions_, cwd_.c_str());
-    }
-    ~ChildFiles() { ::posix_spawn_file_actions_destroy(&actions_); }
-    ChildFiles(const ChildFiles&) = delete;
-    ChildFiles& operator=(const ChildFiles&) = delete;
-    const posix_spawn_file_actions_t* get() const { return &actions_; }
-
-  private:
-    posix_spawn_file_actions_t actions_;
-    std::string cwd_;
-};
-
-// What the child gets set before it starts: its signals at their default
-// where only the shell ignores them.
-class ChildAttrs {
-  public:
-    ChildAttrs() {
         ::posix_spawnattr_init(&attrs_);
         ::posix_spawnattr_setsigdefault(&attrs_, &host::childdefaults());
         ::posix_spawnattr_setflags(&attrs_, POSIX_SPAWN_SETSIGDEF);
     }
-    ~ChildAttrs() { ::posix_spawnattr_destroy(&attrs_); }
-    ChildAttrs(const ChildAttrs&) = delete;
-    ChildAttrs& operator=(const ChildAttrs&) = delete;
-    const posix_spawnattr_t* get() const { return &attrs_; }
+    ~ChildSetup() {
+        ::posix_spawnattr_destroy(&attrs_);
+        ::posix_spawn_file_actions_destroy(&actions_);
+    }
+    ChildSetup(const ChildSetup&) = delete;
+    ChildSetup& operator=(const ChildSetup&) = delete;
+    int spawn(pid_t& pid, const std::string& path, char* const argv[], char* const envp[]) const {
+        return ::posix_spawn(&pid, path.c_str(), &actions_, &attrs_, argv, envp);
+    }
 
   private:
+    std::string cwd_; // the chdir action keeps a pointer to it
+    posix_spawn_file_actions_t actions_;
     posix_spawnattr_t attrs_;
 };
 
@@ -281,9 +274,7 @@ int waitchild(pid_t pid) {
 // Why the child did not start. The program was there a moment ago, so a
 // missing file may be the current directory the child was to start in.
 int spawnfailed(int err) {
-    struct stat st {};
-    if ((err == ENOENT || err == ENOTDIR) &&
-        (::stat(host::hostcwd().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
+    if ((err == ENOENT || err == ENOTDIR) && !host::isdirpath(host::hostcwd()))
         return host::fail(ePathNotFound);
     return host::failerrno(err);
 }
@@ -342,13 +333,11 @@ int exec(std::string_view path, const ExecBlock& block) {
     std::vector<std::string> env = hostenvironment(block.environment);
     std::vector<char*> argv = pointers(args);
     std::vector<char*> envp = pointers(env);
-    ChildFiles files;
-    ChildAttrs attrs;
+    ChildSetup setup;
 
     Foreground child;
     pid_t pid = 0;
-    int err =
-        ::posix_spawn(&pid, hostpath.c_str(), files.get(), attrs.get(), argv.data(), envp.data());
+    int err = setup.spawn(pid, hostpath, argv.data(), envp.data());
     if (err != 0)
         return spawnfailed(err);
     childreturn = waitchild(pid);

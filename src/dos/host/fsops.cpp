@@ -19,11 +19,6 @@ namespace {
 
 constexpr int kLastDrive = 26; // what 0Eh reports as the number of letters
 
-bool isdirectory(const std::string& hostpath) {
-    struct stat st;
-    return stat(hostpath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 bool sameobject(const std::string& a, const std::string& b) {
     struct stat sa, sb;
     return lstat(a.c_str(), &sa) == 0 && lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
@@ -48,7 +43,7 @@ bool someonescwd(const std::string& hostpath) {
 int resolvedir(std::string_view path, Resolved& r) {
     if (resolve(path, Want::existing, r) != 0)
         return fail(lasterror() == eFileNotFound ? ePathNotFound : lasterror());
-    if (r.device != Device::none || !isdirectory(r.host))
+    if (r.device != Device::none || !isdirpath(r.host))
         return fail(ePathNotFound);
     return 0;
 }
@@ -102,7 +97,7 @@ int remove(std::string_view path) {
     host::Resolved r;
     if (host::resolve(path, host::Want::existing, r) != 0)
         return -1;
-    if (r.device != host::Device::none || host::isdirectory(r.host))
+    if (r.device != host::Device::none || host::isdirpath(r.host))
         return host::fail(eAccessDenied);
     int attr = host::hostattr(r.host);
     if (attr >= 0 && (attr & aReadOnly))
@@ -120,7 +115,7 @@ int rename(std::string_view from, std::string_view to) {
     if (host::renameends(from, to, host::Want::create, src, dst) != 0)
         return -1;
     if (src.device != host::Device::none || dst.device != host::Device::none || src.name.empty() ||
-        (dst.scratch && host::isdirectory(src.host)))
+        (dst.scratch && host::isdirpath(src.host)))
         return host::fail(eAccessDenied);
     if (dst.exists) {
         // Only a new spelling of the same name may replace itself.

@@ -96,6 +96,9 @@ struct StartPath {
     std::string dos;  // the DOS list start-up made of it
 };
 const StartPath& startpath();
+// "NAME : what" and CR LF on the shell's own standard error, which no
+// handle redirects: what the host gave the shell that it cannot use.
+void startwarning(std::string_view name, std::string_view what);
 // Puts the PATH given at start in DOS form if that has not been done yet:
 // called before any change of ours to a directory's names, so that the
 // form is the one those directories had at start.

@@ -10,9 +10,6 @@ constexpr std::size_t kNameLen = 8;
 constexpr std::size_t kExtLen = 3;
 constexpr std::string_view kDosPunct = "!#$%&'()-@^_`{}~";
 
-char up(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 char down(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -25,7 +22,7 @@ void fill(char* field, std::size_t width, std::string_view text) {
             std::fill(field + i, field + width, '?');
             return;
         }
-        field[i] = up(text[i]);
+        field[i] = upperchar(text[i]);
     }
 }
 
@@ -36,7 +33,7 @@ std::string aliaschars(std::string_view s) {
     for (char c : s) {
         if (c == ' ' || c == '.')
             continue;
-        char u = up(c);
+        char u = upperchar(c);
         out += doschar(static_cast<unsigned char>(u)) ? u : '_';
     }
     return out;
@@ -65,7 +62,7 @@ AliasParts aliasparts(std::string_view hostname) {
 
 std::string upper(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), up);
+    std::transform(out.begin(), out.end(), out.begin(), upperchar);
     return out;
 }
 

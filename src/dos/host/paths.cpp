@@ -43,6 +43,27 @@ bool issep(char c) {
     return c == '/' || c == '\\';
 }
 
+// Calls f(part, last) for each part of a DOS path's text between its
+// separators, the empty ones skipped; a nonzero result of f ends the walk
+// and is returned.
+template <class F>
+int eachpart(std::string_view text, F f) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t j = i;
+        while (j < text.size() && !issep(text[j]))
+            ++j;
+        std::string_view part = text.substr(i, j - i);
+        bool last = j >= text.size();
+        i = j + 1;
+        if (part.empty())
+            continue;
+        if (int r = f(part, last))
+            return r;
+    }
+    return 0;
+}
+
 std::vector<std::string> splithost(std::string_view path) {
     std::vector<std::string> out;
     std::size_t i = 0;
@@ -109,11 +130,6 @@ int drivefor(std::string_view path, std::vector<std::string>& rest) {
 bool exists(const std::string& hostpath) {
     struct stat st;
     return lstat(hostpath.c_str(), &st) == 0;
-}
-
-bool isdirpath(const std::string& hostpath) {
-    struct stat st;
-    return stat(hostpath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // What the entry "/:X" or "/:-" asks of the host root's own drive.
@@ -347,29 +363,20 @@ int canonical(std::string_view text, bool wild, DosPath& out) {
     if (!absolute)
         out.parts = drives[out.drive].cwd;
     out.step = text.empty();
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t j = i;
-        while (j < text.size() && !issep(text[j]))
-            ++j;
-        std::string_view part = text.substr(i, j - i);
-        bool last = j >= text.size();
-        i = j + 1;
-        if (part.empty())
-            continue;
+    return eachpart(text, [&](std::string_view part, bool last) {
         out.step = alldots(part);
         if (out.step) {
             for (std::size_t up = 1; up < part.size() && !out.parts.empty(); ++up)
                 out.parts.pop_back();
-            continue;
+            return 0;
         }
         if (last && part.back() == ':' && devicename(part))
             part.remove_suffix(1);
         if (int e = checkpart(part, last, wild))
             return e;
         out.parts.emplace_back(part);
-    }
-    return 0;
+        return 0;
+    });
 }
 
 // ---- drives --------------------------------------------------------------------------
@@ -378,10 +385,8 @@ void startdrives() {
     const char* mounts = std::getenv("DOSDRIVES");
     std::vector<std::string> problems;
     mount(mounts ? mounts : "", problems);
-    for (const std::string& problem : problems) {
-        std::string line = "DOSDRIVES : " + problem + "\r\n";
-        (void)!::write(STDERR_FILENO, line.data(), line.size());
-    }
+    for (const std::string& problem : problems)
+        startwarning("DOSDRIVES", problem);
 }
 
 void mountdrives(std::string_view mounts) {
@@ -435,6 +440,11 @@ std::string hostjoin(std::string_view dir, std::string_view name) {
     return out;
 }
 
+bool isdirpath(const std::string& hostpath) {
+    struct stat st;
+    return stat(hostpath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::string findcomponent(const std::string& hostdir, std::string_view written) {
     if (exists(hostjoin(hostdir, written)))
         return std::string(written);
@@ -478,8 +488,7 @@ Device devicealone(std::string_view path) {
     for (char c : name.substr(std::min<std::size_t>(name.size(), 4)))
         if (c == '.' || kPlainChars.find(c) == std::string_view::npos)
             return Device::none;
-    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    const char base[] = {up(name[0]), up(name[1]), up(name[2])};
+    const char base[] = {upperchar(name[0]), upperchar(name[1]), upperchar(name[2])};
     std::string_view b(base, sizeof base);
     if (b == "CON")
         return Device::con;
@@ -527,32 +536,28 @@ std::string relativespelling(std::string_view word) {
     const Drive& d = drives[current];
     std::vector<std::string> names = d.cwd;
     std::string out;
-    std::size_t i = 0;
-    while (i < word.size()) {
-        std::size_t j = i;
-        while (j < word.size() && !issep(word[j]))
-            ++j;
-        std::string_view part = word.substr(i, j - i);
-        i = j + 1;
-        if (part.empty())
-            continue;
+    constexpr int kUnspelled = 1; // a part above the root, or missing
+    int r = eachpart(word, [&](std::string_view part, bool) {
         std::string spelled = ".";
         if (alldots(part) && part.size() > 1) {
             spelled.clear();
             for (std::size_t up = 1; up < part.size(); ++up) {
                 if (names.empty())
-                    return {};
+                    return kUnspelled;
                 names.pop_back();
                 spelled += spelled.empty() ? ".." : "/..";
             }
         } else if (!alldots(part)) {
             spelled = findcomponent(joinall(d.root, names, names.size()), part);
             if (spelled.empty())
-                return {};
+                return kUnspelled;
             names.push_back(spelled);
         }
         out += out.empty() ? spelled : "/" + spelled;
-    }
+        return 0;
+    });
+    if (r != 0)
+        return {};
     if (!word.empty() && issep(word.back()))
         out += '/';
     return out;
@@ -587,6 +592,16 @@ std::string hostdots(const std::string& abs) {
     return path;
 }
 
+// A host path made absolute, its names of dots resolved as the host does:
+// no name in it is "." or "..".
+std::string hostabsolute(std::string_view hostpath) {
+    ensure();
+    std::string abs(hostpath);
+    if (abs.empty() || abs.front() != '/')
+        abs = hostjoin(hostcwd(), abs);
+    return hostdots(abs);
+}
+
 } // namespace
 
 std::string hostspelling(std::string_view word) {
@@ -607,36 +622,22 @@ std::string hostspelling(std::string_view word) {
     return spelled;
 }
 
-namespace {
-
-// A host path made absolute, its names of dots resolved as the host does.
-std::string hostabsolute(std::string_view hostpath) {
-    ensure();
-    std::string abs(hostpath);
-    if (abs.empty() || abs.front() != '/')
-        abs = hostjoin(hostcwd(), abs);
-    return hostdots(abs);
-}
-
-} // namespace
-
 std::size_t todospathbound(std::string_view hostpath) {
     constexpr std::size_t kDosNameMax = 12; // 8.3, the dot included
     std::string abs = hostabsolute(hostpath);
     int d = driveholding(abs);
     if (d < 0)
         return 0;
+    // Counted in place: start-up takes the bound of every PATH element.
     std::size_t bound = 2; // "C:"
     std::string_view rest = belowroot(d, abs);
     for (std::size_t i = 0; i < rest.size();) {
         std::size_t j = std::min(rest.find('/', i), rest.size());
-        std::string_view name = rest.substr(i, j - i);
-        if (!name.empty())
-            bound += 1 + (name == "." || name == ".." ? name.size()
-                                                      : std::max(name.size(), kDosNameMax));
+        if (j > i)
+            bound += 1 + std::max(j - i, kDosNameMax);
         i = j + 1;
     }
-    return bound == 2 ? bound + 1 : bound;
+    return bound == 2 ? bound + 1 : bound; // the root is C:\ alone
 }
 
 std::string todospath(std::string_view hostpath) {
@@ -647,7 +648,7 @@ std::string todospath(std::string_view hostpath) {
     std::string out = std::string(1, static_cast<char>('A' + d)) + ":";
     std::string dir = drives[d].root;
     for (const std::string& name : names) {
-        std::string dos = name == "." || name == ".." ? name : dosnameof(dir, name);
+        std::string dos = dosnameof(dir, name);
         out += "\\" + (dos.empty() ? name : dos);
         dir = hostjoin(dir, name);
     }

@@ -116,6 +116,16 @@ struct Environment {
 };
 Environment env;
 
+// PATH's entry in the draft: its value a stand-in as long as its DOS form
+// can be. The elements no drive shows are named once, at start.
+void draftpath(std::string_view value) {
+    std::string missing;
+    env.draft += "PATH=" + std::string(dospathbound(value, missing), '.');
+    givenpath = {true, std::string(value), {}};
+    if (!missing.empty())
+        host::startwarning("PATH", "no drive shows " + missing);
+}
+
 void takeenvironment() {
     env = {};
     for (char** e = environ; e && *e; ++e) {
@@ -124,17 +134,10 @@ void takeenvironment() {
             env.rejected.emplace_back(entry);
             continue;
         }
-        if (entry.starts_with("PATH=")) {
-            std::string missing;
-            env.draft += "PATH=" + std::string(dospathbound(entry.substr(5), missing), '.');
-            givenpath = {true, std::string(entry.substr(5)), {}};
-            if (!missing.empty()) {
-                std::string line = "PATH : no drive shows " + missing + "\r\n";
-                (void)!::write(STDERR_FILENO, line.data(), line.size());
-            }
-        } else {
+        if (entry.starts_with("PATH="))
+            draftpath(entry.substr(5));
+        else
             env.draft += entry;
-        }
         env.draft += '\0';
         env.entries.push_back(entry);
     }
@@ -186,6 +189,12 @@ void hideinherited() {
 } // namespace
 
 namespace host {
+
+void startwarning(std::string_view name, std::string_view what) {
+    std::string line(name);
+    line.append(" : ").append(what).append("\r\n");
+    (void)!::write(STDERR_FILENO, line.data(), line.size());
+}
 
 const StartPath& startpath() {
     settlepath();
