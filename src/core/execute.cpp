@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/builtins.h"
+#include "base/interrupt.h"
+#include "base/output.h"
+#include "base/words.h"
+#include "core/level.h"
 #include "core/loop.h"
 #include "core/program.h"
 #include "core/redirect.h"
-#include "core/util.h"
+#include "core/stdhandles.h"
 #include "dos/dos.h"
 #include "expand/env.h"
 #include "runtime/runtime.h"
@@ -47,11 +50,7 @@ class ArgVector {
 
 std::int16_t status = 0;
 
-// Ctrl-C while a builtin or a script runs abandons it.
-struct Interrupted {};
-void onintr(int) {
-    throw Interrupted{};
-}
+std::span<const BuiltinEntry> registered;
 
 // Outside builtins and scripts Ctrl-C is ignored, however the command ended.
 struct IgnoreAfter {
@@ -73,13 +72,10 @@ void setstatus(int value) {
     status = static_cast<std::int16_t>(value);
 }
 
-// Runs handler under onintr; an interrupt leaves laststatus as it was.
+// Ctrl-C while a builtin or a script runs abandons it and leaves laststatus
+// as it was.
 void guarded(std::string& text, BuiltinHandler handler) {
-    try {
-        rt::signal(onintr);
-        setstatus(callbuiltin(text, handler));
-    } catch (const Interrupted&) {
-    }
+    catchinterrupt([&] { setstatus(callbuiltin(text, handler)); });
 }
 
 void runscript(const std::string& text, const std::string& path) {
@@ -90,7 +86,7 @@ void runscript(const std::string& text, const std::string& path) {
     // The second redirect points handle 0 at the script; its own result
     // would be undone by the same unredirect.
     if (auto words = redirect(*withinput))
-        guarded(*words, cmd::sh);
+        guarded(*words, nestedloop);
 }
 
 // Takes the quoted argument that starts at text[at], just after its quote,
@@ -181,12 +177,19 @@ int comparelower(std::string_view word, std::string_view name) {
 
 } // namespace
 
+void usebuiltins(std::span<const BuiltinEntry> builtins) {
+    registered = builtins;
+}
+
+std::span<const BuiltinEntry> builtins() {
+    return registered;
+}
+
 std::optional<std::size_t> findbuiltin(std::string_view word) {
-    std::span<const BuiltinEntry> table = builtins();
-    auto low = 0L, high = static_cast<long>(table.size()) - 1;
+    auto low = 0L, high = static_cast<long>(registered.size()) - 1;
     while (low <= high) {
         long middle = (low + high) / 2;
-        int order = comparelower(word, table[middle].name);
+        int order = comparelower(word, registered[middle].name);
         if (order < 0)
             high = middle - 1;
         else if (order > 0)

@@ -15,7 +15,9 @@ struct BuiltinEntry {
     BuiltinHandler handler;
 };
 
-// The builtin table, sorted byte-wise by name.
+// The builtin table, sorted byte-wise by name: the commands floor holds it,
+// and the program's entry hands it over before the first command.
+void usebuiltins(std::span<const BuiltinEntry> table);
 std::span<const BuiltinEntry> builtins();
 
 // Index of the entry named word (case-insensitive for ASCII), or none.

@@ -1,7 +1,6 @@
-// Start-up, the command loops and the line reader, and the sh and exit
-// builtins. Loops nest (the start-up script, every sh and every script run
-// as a command); each keeps its own history ring, and ending one, by end of
-// input or by exit, puts the enclosing loop's state back in force.
+// Start-up, the command loops and the line reader. Each loop runs in a
+// Level of its own (core/level.h), so ending one, by end of input, by exit
+// or by an interrupt, leaves the enclosing loop's state as it was.
 #include "core/loop.h"
 
 #include <algorithm>
@@ -9,10 +8,15 @@
 #include <optional>
 #include <string>
 
-#include "commands/files/path.h"
-#include "core/builtins.h"
+#include "base/doserror.h"
+#include "base/interrupt.h"
+#include "base/output.h"
+#include "base/path.h"
+#include "base/version.h"
+#include "base/words.h"
+#include "core/level.h"
 #include "core/runline.h"
-#include "core/util.h"
+#include "core/stdhandles.h"
 #include "dos/dos.h"
 #include "expand/env.h"
 #include "expand/history.h"
@@ -23,10 +27,7 @@ namespace shell {
 
 namespace {
 
-bool verboseflag = false;
-bool interactiveflag = false;
 int savedswitch = '/';
-HistoryRing* ring = nullptr;
 
 constexpr std::string_view kStartScript = "shell.rc";
 
@@ -49,9 +50,9 @@ bool longoption(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help")
-            writes(1, kUsage);
+            writebytes(1, kUsage);
         else if (arg == "--version")
-            writes(1, std::string(kVersion) + "\n");
+            writebytes(1, std::string(kVersion) + "\n");
         else
             continue;
         return true;
@@ -67,26 +68,13 @@ void outofmemory() {
     dos::setswitchar(savedswitch);
 }
 
-// The enclosing loop's ring, back in force however this loop ends.
-class Nesting {
-  public:
-    explicit Nesting(HistoryRing& mine) : outer_(ring) { ring = &mine; }
-    ~Nesting() { ring = outer_; }
-    Nesting(const Nesting&) = delete;
-    Nesting& operator=(const Nesting&) = delete;
-
-  private:
-    HistoryRing* outer_;
-};
-
-void runlines(HistoryRing& hist) {
+void runlines(Level& level) {
     std::string line;
     for (;;) {
-        delpipes();
-        hist.index = hist.size ? hist.count % hist.size : 0;
+        level.pipes.removeused();
         for (;;) {
-            if (interactiveflag)
-                showprompt(hist);
+            if (level.interactive)
+                showprompt(level.history);
             if (!readln(0, line))
                 return;
             if (line.empty())
@@ -94,7 +82,17 @@ void runlines(HistoryRing& hist) {
             if (runline(line) != -1)
                 break;
         }
-        ++hist.count;
+        level.history.advance();
+    }
+}
+
+// Runs lines from handle 0 in level until end of input or the exit command.
+void runloop(Level& level) {
+    try {
+        runlines(level);
+    } catch (const LoopExit&) {
+    } catch (const std::bad_alloc&) {
+        outofmemory();
     }
 }
 
@@ -111,18 +109,24 @@ void startscript() {
         return; // handle 0 must not be closed when nothing was saved
     dos::close(0);
     dos::open(name, dos::rdonly); // the lowest free handle: 0
-    commandloop();
+    bool verbose = false;
+    {
+        Level level(isconsole(0));
+        runloop(level);
+        verbose = level.verbose;
+    }
+    setverbose(verbose); // "echo on" in the start-up script holds for the session
     dos::close(0);
     restorestd(saved);
 }
 
 // The option letters of start-up and of sh (which knows no S): S runs the
-// start-up script at once, V sets the verbose flag, others are reported.
-void options(std::string_view arg, bool startup) {
+// start-up script at once, V raises verbose, others are reported.
+void options(std::string_view arg, bool startup, bool& verbose) {
     for (char c : arg.substr(1)) {
         char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
         if (upper == 'V')
-            verboseflag = true;
+            verbose = true;
         else if (upper == 'S' && startup)
             startscript();
         else
@@ -145,18 +149,13 @@ void startup(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg.starts_with('-')) {
-            options(arg, true);
+            bool verbose = Level::innermost().verbose;
+            options(arg, true, verbose);
+            setverbose(verbose);
             continue;
         }
         putenv(std::to_string(position++) + "=" + std::string(arg));
     }
-}
-
-// sh's interrupt while it takes its arguments.
-struct ShInterrupted {};
-void shintr(int) {
-    rt::signal(rt::intrignore());
-    throw ShInterrupted{};
 }
 
 } // namespace
@@ -183,20 +182,37 @@ void start(int argc, char** argv) {
 }
 
 void commandloop() {
-    interactiveflag = isconsole(0);
-    HistoryRing hist;
-    if (interactiveflag) {
-        hist.haslines = true;
-        hist.lines.assign(hist.size, std::nullopt);
-    }
-    Nesting nesting(hist);
-    PipeNesting pipes;
-    try {
-        runlines(hist);
-    } catch (const LoopExit&) {
-    } catch (const std::bad_alloc&) {
-        outofmemory();
-    }
+    Level level(isconsole(0));
+    runloop(level);
+}
+
+int nestedloop(int argc, char** argv) {
+    bool verbose = Level::innermost().verbose;
+    bool whole = catchinterrupt(
+        [&] {
+            int position = 1;
+            for (int i = 1; i < argc; ++i) {
+                std::string_view arg = argv[i];
+                if (arg.starts_with('-')) {
+                    options(arg, false, verbose);
+                    continue;
+                }
+                std::string text = std::to_string(position++) + "=";
+                if (!strappend(text, arg))
+                    performexit(); // ends the loop that runs this one
+                putenv(text);
+            }
+        },
+        [] { rt::eprintf("interrupted\n"); });
+    if (!whole)
+        return 1;
+    // Ignored before the nested loop starts, so that a Ctrl-C can no longer
+    // leave the argument walk once it is done.
+    rt::signal(rt::intrignore());
+    Level level(isconsole(0));
+    level.verbose = verbose;
+    runloop(level);
+    return 0;
 }
 
 int readch(int handle) {
@@ -241,8 +257,8 @@ bool readln(int handle, std::string& line) {
         if (trailingbackslashes(line, start) % 2 == 0)
             return true;
         line.pop_back();
-        if (interactiveflag)
-            writes(2, "> ");
+        if (interactive())
+            writebytes(2, "> ");
         start = line.size();
     }
 }
@@ -252,59 +268,8 @@ void performexit() {
     throw LoopExit{};
 }
 
-bool verbose() {
-    return verboseflag;
-}
-void setverbose(bool on) {
-    verboseflag = on;
-}
-bool interactive() {
-    return interactiveflag;
-}
 int savedswitchar() {
     return savedswitch;
 }
-HistoryRing* currenthistory() {
-    return ring;
-}
 
 } // namespace shell
-
-namespace shell::cmd {
-
-int sh(int argc, char** argv) {
-    bool wasverbose = verboseflag;
-    rt::IntrHandler before = rt::signal(rt::intrignore());
-    try {
-        rt::signal(shintr);
-        int position = 1;
-        for (int i = 1; i < argc; ++i) {
-            std::string_view arg = argv[i];
-            if (arg.starts_with('-')) {
-                options(arg, false);
-                continue;
-            }
-            std::string text = std::to_string(position++) + "=";
-            strappend(text, arg);
-            putenv(text);
-        }
-    } catch (const ShInterrupted&) {
-        rt::eprintf("interrupted\n");
-        rt::signal(before);
-        return 1;
-    }
-    // Ignore before the nested loop starts, so that a Ctrl-C can no longer
-    // reach shintr once the arguments are done.
-    rt::signal(rt::intrignore());
-    bool wasinteractive = interactiveflag;
-    commandloop();
-    interactiveflag = wasinteractive;
-    verboseflag = wasverbose;
-    return 0;
-}
-
-int exit(int, char**) {
-    performexit();
-}
-
-} // namespace shell::cmd

@@ -1,21 +1,25 @@
-// Start-up and the command loops: the state they own and the line reader.
+// Start-up, the command loops and the line reader.
 #pragma once
 
 #include <string>
 
 namespace shell {
 
-struct HistoryRing;
-
-// Thrown to end the innermost command loop: the exit command, and running
-// out of memory.
+// Thrown to end the innermost command loop: the exit command, a command
+// line grown too long, and running out of memory.
 struct LoopExit {};
 
 // The program's entry.
 [[noreturn]] void start(int argc, char** argv);
 
-// Runs lines from handle 0 until end of input or the exit command.
+// Runs lines from handle 0 in a level of their own until end of input or
+// the exit command.
 void commandloop();
+
+// sh's loop, and a script's: its arguments become the variables 1, 2, ...
+// and its option letters (V) apply, then a command loop runs. 1 when a
+// Ctrl-C cut the arguments short ("interrupted"), else 0.
+int nestedloop(int argc, char** argv);
 
 // Next byte of the handle (0..255), carriage returns skipped; -1 at end.
 int readch(int handle);
@@ -27,12 +31,6 @@ bool readln(int handle, std::string& line);
 // innermost loop (throws LoopExit).
 [[noreturn]] void performexit();
 
-bool verbose();
-void setverbose(bool on);
-bool interactive();
 int savedswitchar();
-
-// The ring of the innermost running loop (null before the first loop).
-HistoryRing* currenthistory();
 
 } // namespace shell

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "commands/files/path.h"
-#include "core/util.h"
+#include "base/path.h"
+#include "base/words.h"
 #include "dos/dos.h"
 #include "expand/env.h"
 

@@ -4,9 +4,10 @@
 
 #include <utility>
 
-#include "commands/files/path.h"
+#include "base/path.h"
+#include "base/words.h"
 #include "core/loop.h"
-#include "core/util.h"
+#include "core/stdhandles.h"
 #include "dos/dos.h"
 #include "expand/env.h"
 #include "runtime/runtime.h"

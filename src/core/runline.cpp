@@ -4,13 +4,12 @@
 #include "core/runline.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
+#include "base/words.h"
 #include "core/execute.h"
-#include "core/loop.h"
+#include "core/level.h"
 #include "core/redirect.h"
-#include "core/util.h"
 #include "dos/dos.h"
 #include "expand/alias.h"
 #include "expand/env.h"
@@ -23,49 +22,11 @@ namespace shell {
 
 namespace {
 
-struct PipeFile {
-    std::string_view name;
-    unsigned used = 0;     // raised when a segment naming the file is built
-    unsigned outer = 0;    // enclosing lines (of outer loops) that use the file
-    bool replaced = false; // this loop removed the enclosing line's file
-};
-std::array<PipeFile, PipeNesting::kFiles> pipes{{{"/tmp/shtmp1"}, {"/tmp/shtmp2"}}};
-
-// The file the next pipe stage uses, and whether the segment just run ended
-// in a pipe.
-int pipeturn = 0;
-bool pipepending = false;
-// A pipe file found cut short: the rest of its pipeline does not run.
-bool pipecut = false;
-
 Executor executor = execute;
 StatusReader statusreader = laststatus;
 
-// Appends "<" or ">" and the current pipe file to text.
-void pipeword(std::string& text, std::string_view op) {
-    PipeFile& pipe = pipes[pipeturn];
-    // An outer line may still read its file of this name through an open
-    // handle (sh reading a pipe): the stage writes a fresh file instead of
-    // emptying that one.
-    if (op == ">" && pipe.outer && !pipe.replaced) {
-        dos::remove(pipe.name);
-        pipe.replaced = true;
-    }
-    std::optional<std::string> list(std::move(text));
-    addword(list, op, true);
-    addword(list, pipe.name, true);
-    ++pipe.used;
-    text = std::move(*list);
-}
-
-// The segment reads the pipe file when the one before ended in a pipe.
-std::string pipein(std::string segment) {
-    if (pipepending) {
-        pipepending = false;
-        pipeword(segment, "<");
-        pipeturn ^= 1;
-    }
-    return segment;
+Pipes& pipes() {
+    return Level::innermost().pipes;
 }
 
 // Whether the disk (or the file-size limit) has room for one byte more at
@@ -97,28 +58,29 @@ bool writtenwhole(std::string_view name) {
 // A stage that writes the current pipe file; it runs unless the pipe
 // before it was cut short.
 void runstage(std::string text) {
-    if (pipecut)
+    if (pipes().cut)
         return;
     watchoutput();
     executor(text);
-    if (!writtenwhole(pipes[pipeturn].name)) {
-        cutshort(pipes[pipeturn].name);
-        pipecut = true;
+    // The command may have run a nested loop: the pipes are looked up again.
+    std::string_view file = pipes().current();
+    if (!writtenwhole(file)) {
+        cutshort(file);
+        pipes().cut = true;
     }
 }
 
 // A segment that ends a pipeline or stands alone.
 void run(std::string text) {
-    if (!pipecut)
+    if (!pipes().cut)
         executor(text);
-    pipecut = false;
+    pipes().cut = false;
 }
 
-void remember(const std::string& text) {
-    HistoryRing* ring = currenthistory();
-    if (!interactive() || !ring || !ring->haslines || ring->index >= ring->lines.size())
-        return;
-    ring->lines[ring->index] = text;
+// The segment reads the pipe file when the one before ended in a pipe.
+std::string pipein(std::string segment) {
+    pipes().input(segment);
+    return segment;
 }
 
 bool globskipped(std::string_view text) {
@@ -142,7 +104,7 @@ std::optional<std::string> expand(const std::string& line) {
         return line;
     auto text = aliasexpand(line);
     if (text)
-        text = histexpand(*text);
+        text = histexpand(*text, Level::innermost().history);
     if (text)
         text = varsubst(*text);
     if (text && !globskipped(*text))
@@ -199,12 +161,7 @@ void split(std::string& text) {
             }
             std::string segment = text.substr(s, w - s);
             if (c == '|' && !doubled) {
-                if (pipepending) {
-                    pipeword(segment, "<");
-                    pipeturn ^= 1;
-                }
-                pipeword(segment, ">");
-                pipepending = true;
+                pipes().output(segment);
                 runstage(std::move(segment));
             } else {
                 run(pipein(std::move(segment)));
@@ -229,56 +186,17 @@ void split(std::string& text) {
 } // namespace
 
 int runline(const std::string& line) {
-    pipeturn = 0;
-    pipepending = false;
-    pipecut = false;
+    pipes().startline();
     if (!line.empty() && line[0] == '#')
         return -1;
-    remember(line);
+    HistoryRing& history = Level::innermost().history;
+    history.keep(line);
     auto text = expand(line);
     if (!text)
         return -1;
-    remember(*text);
+    history.keep(*text);
     split(*text);
     return 0;
-}
-
-void delpipes() {
-    for (PipeFile& pipe : pipes) {
-        if (pipe.used) {
-            pipe.used = 0;
-            dos::remove(pipe.name);
-        }
-    }
-}
-
-PipeNesting::PipeNesting() : turn_(pipeturn), pending_(pipepending), cut_(pipecut) {
-    for (std::size_t i = 0; i < pipes.size(); ++i) {
-        PipeFile& pipe = pipes[i];
-        used_[i] = pipe.used;
-        replaced_[i] = pipe.replaced;
-        pipe.outer += pipe.used ? 1 : 0;
-        pipe.used = 0;
-        pipe.replaced = false;
-    }
-}
-
-PipeNesting::~PipeNesting() {
-    delpipes(); // this loop's own
-    for (std::size_t i = 0; i < pipes.size(); ++i) {
-        PipeFile& pipe = pipes[i];
-        // The outer line's file gave way to this loop's own. What the outer
-        // stage had put in it is nothing: no command of a nested loop
-        // writes to the handles of the stage that runs the loop.
-        if (pipe.replaced)
-            dos::close(dos::create(pipe.name, 0));
-        pipe.outer -= used_[i] ? 1 : 0;
-        pipe.used = used_[i];
-        pipe.replaced = replaced_[i];
-    }
-    pipeturn = turn_;
-    pipepending = pending_;
-    pipecut = cut_;
 }
 
 void setexecutor(Executor run) {

@@ -1,14 +1,10 @@
 // Aliases: entries of the environment block named with a leading backquote.
-// Definition and removal are forms of set; expansion replaces the first word
-// of the typed line once.
+// Expansion replaces the first word of the typed line once; alias and
+// unalias define and remove them as forms of set.
 #include "expand/alias.h"
 
-#include <vector>
-
-#include "core/builtins.h"
-#include "core/util.h"
+#include "base/words.h"
 #include "expand/env.h"
-#include "runtime/runtime.h"
 
 namespace shell {
 
@@ -16,24 +12,16 @@ namespace {
 
 constexpr char kMark = '`';
 
-std::string key(std::string_view name) {
+} // namespace
+
+std::string aliaskey(std::string_view name) {
     return kMark + std::string(name);
 }
-
-// Runs set with argv[1] replaced by text; the caller's words are untouched.
-int setwith(int argc, char** argv, std::string& text) {
-    std::vector<char*> words(argv, argv + argc);
-    words[1] = text.data();
-    words.push_back(nullptr);
-    return cmd::set(argc, words.data());
-}
-
-} // namespace
 
 std::optional<std::string_view> aliasof(std::string_view word) {
     if (word.empty() || word.front() == '\'' || word.front() == '"')
         return std::nullopt;
-    return getenv(key(word));
+    return getenv(aliaskey(word));
 }
 
 std::optional<std::string> aliasexpand(std::string_view line) {
@@ -59,28 +47,3 @@ std::optional<std::string> aliasexpand(std::string_view line) {
 }
 
 } // namespace shell
-
-namespace shell::cmd {
-
-int alias(int argc, char** argv) {
-    if (argc < 2) {
-        envlist(true);
-        return 0;
-    }
-    std::string text = key(argv[1]);
-    return setwith(argc, argv, text);
-}
-
-int unalias(int argc, char** argv) {
-    if (argc != 2) {
-        rt::eprintf("unalias : usage unalias name\n");
-        return -1;
-    }
-    // An argument with '=' is handed on as typed, so "unalias ll=ls" defines.
-    std::string text = key(argv[1]);
-    if (text.find('=') == std::string::npos)
-        text += '=';
-    return setwith(argc, argv, text);
-}
-
-} // namespace shell::cmd

@@ -11,6 +11,9 @@ namespace shell {
 // quote.
 std::optional<std::string> aliasexpand(std::string_view line);
 
+// The environment name an alias is kept under: the name behind a backquote.
+std::string aliaskey(std::string_view name);
+
 // The alias a first word would be replaced by, or none (quoted words have
 // none).
 std::optional<std::string_view> aliasof(std::string_view word);

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/util.h"
+#include "base/output.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 
@@ -149,7 +149,7 @@ class Stager {
 };
 
 int badformat() {
-    writes(2, kBadFormat);
+    writebytes(2, kBadFormat);
     return -1;
 }
 
@@ -305,7 +305,7 @@ void envlist(bool aliases) {
         for (char c : entry)
             if (c != '`')
                 line.push_back(c);
-        writes(1, line);
+        writebytes(1, line);
         newline();
     }
 }

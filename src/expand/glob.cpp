@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "commands/files/path.h"
-#include "core/util.h"
+#include "base/path.h"
+#include "base/words.h"
 
 namespace shell {
 

@@ -1,12 +1,11 @@
-// History references (!!, !N, !-N, !#, with word designators) and the
-// history builtin, over the ring of the innermost command loop.
+// History references (!!, !N, !-N, !#, with word designators) over the
+// ring of a command loop.
 #include "expand/history.h"
 
 #include <algorithm>
 
-#include "core/builtins.h"
-#include "core/loop.h"
-#include "core/util.h"
+#include "base/output.h"
+#include "base/words.h"
 #include "runtime/runtime.h"
 
 namespace shell {
@@ -29,14 +28,28 @@ long digits(std::string_view text, std::size_t& at) {
     return n;
 }
 
-// The line an event left in the ring; null when the ring keeps no lines or
-// the slot is empty (a script, or event 0 after "history N").
-const std::string* eventline(const HistoryRing& ring, long event) {
-    if (!ring.haslines || ring.lines.size() != ring.size || event < 0)
+} // namespace
+
+const std::string* HistoryRing::line(long event) const {
+    if (lines_.empty() || event < 0)
         return nullptr;
-    const auto& slot = ring.lines[static_cast<unsigned long>(event) % ring.size];
+    const auto& slot = lines_[static_cast<unsigned long>(event) % size_];
     return slot ? &*slot : nullptr;
 }
+
+void HistoryRing::keep(std::string text) {
+    if (!lines_.empty())
+        lines_[index()] = std::move(text);
+}
+
+void HistoryRing::empty() {
+    count_ = 0;
+    lines_.clear();
+    if (keeps_)
+        lines_.resize(size_);
+}
+
+namespace {
 
 // Which words of the event's line a reference takes.
 struct Selection {
@@ -53,7 +66,7 @@ struct Reference {
 // Parses the event designator at word[at]; false when it is malformed or
 // names an event whose line the ring no longer holds.
 bool parseevent(const HistoryRing& ring, std::string_view word, std::size_t& at, long& event) {
-    const long count = ring.count;
+    const long count = ring.count();
     if (at >= word.size())
         return false;
     char c = word[at];
@@ -74,7 +87,7 @@ bool parseevent(const HistoryRing& ring, std::string_view word, std::size_t& at,
     } else {
         return false;
     }
-    return event >= 0 && event < count && event > count - static_cast<long>(ring.size);
+    return event >= 0 && event < count && event > count - static_cast<long>(ring.size());
 }
 
 // Parses the word designator; false when it is malformed. The end of the
@@ -158,18 +171,7 @@ void badexpression() {
     rt::eprintf("bad history expression\n");
 }
 
-// A ring of no lines for the expansion to read when no loop runs.
-const HistoryRing& ringinhand() {
-    static const HistoryRing none;
-    const HistoryRing* ring = currenthistory();
-    return ring ? *ring : none;
-}
-
 } // namespace
-
-std::optional<std::string> histexpand(std::string_view line) {
-    return histexpand(line, ringinhand());
-}
 
 std::optional<std::string> histexpand(std::string_view line, const HistoryRing& ring) {
     if (line.find('!') == std::string_view::npos && plainline(line))
@@ -183,7 +185,7 @@ std::optional<std::string> histexpand(std::string_view line, const HistoryRing& 
         Reference ref;
         const std::string* source = nullptr;
         if (parse(ring, word, ref))
-            source = eventline(ring, ref.event);
+            source = ring.line(ref.event);
         bool missing = false;
         if (!source || !take(*source, ref.words, result, missing)) {
             badexpression();
@@ -196,47 +198,13 @@ std::optional<std::string> histexpand(std::string_view line, const HistoryRing& 
     return whole ? result : std::nullopt;
 }
 
-int histresize(HistoryRing& ring, std::string_view arg) {
+int HistoryRing::resize(std::string_view arg) {
     long n = number(arg);
     if (n < 1 || n > kHistoryMax)
         return -1;
-    ring.size = static_cast<unsigned>(n);
-    ring.index = ring.count = 0;
-    ring.lines.clear();
-    if (ring.haslines)
-        ring.lines.resize(ring.size);
+    size_ = static_cast<unsigned>(n);
+    empty();
     return 0;
 }
 
 } // namespace shell
-
-namespace shell::cmd {
-
-namespace {
-
-void list(const HistoryRing& ring) {
-    unsigned first = ring.count < ring.size ? 0 : ring.count - ring.size + 1;
-    for (unsigned e = first; e <= ring.count; ++e) {
-        // Events without a line (a script's loop keeps none) are not shown.
-        const std::string* line = eventline(ring, e);
-        if (!line)
-            continue;
-        rt::printf("%d : ", static_cast<int>(e));
-        rt::fputs(*line, rt::out());
-        newline();
-    }
-}
-
-} // namespace
-
-int history(int argc, char** argv) {
-    HistoryRing* ring = currenthistory();
-    if (!ring || argc > 2)
-        return -1;
-    if (argc == 2)
-        return histresize(*ring, argv[1]);
-    list(*ring);
-    return 0;
-}
-
-} // namespace shell::cmd

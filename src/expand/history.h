@@ -9,23 +9,46 @@
 namespace shell {
 
 constexpr unsigned kHistorySize = 10;
+// "history N" takes N from 1 to this.
+constexpr long kHistoryMax = 32767;
 
-struct HistoryRing {
-    unsigned count = 0; // event number of the line in hand
-    unsigned index = 0; // count modulo size
-    unsigned size = kHistorySize;
-    bool haslines = false; // only interactive loops keep lines
-    std::vector<std::optional<std::string>> lines;
+// The events of one command loop: every line it counts gets the next event
+// number, and the last size of them keep their lines when the loop reads
+// the console (a script's loop keeps none). The slot of event e is
+// e % size, so index() is always count() % size().
+class HistoryRing {
+  public:
+    explicit HistoryRing(bool keepslines = false) : keeps_(keepslines) { empty(); }
+
+    unsigned count() const { return count_; } // the event number of the line in hand
+    unsigned index() const { return count_ % size_; }
+    unsigned size() const { return size_; }
+    bool keepslines() const { return keeps_; }
+    // The slots, in slot order; empty when the ring keeps no lines.
+    const std::vector<std::optional<std::string>>& slots() const { return lines_; }
+
+    // The line an event left; null when the ring keeps no lines or the slot
+    // is empty (event 0 after "history N").
+    const std::string* line(long event) const;
+    // The text of the line in hand, in its slot (nothing when no lines are kept).
+    void keep(std::string text);
+    // The line in hand is counted: the next one is a new event.
+    void advance() { ++count_; }
+    // "history N": N empty slots, count 0; -1 and nothing changed for an N
+    // below 1 or above kHistoryMax.
+    int resize(std::string_view n);
+
+  private:
+    void empty();
+
+    unsigned count_ = 0;
+    unsigned size_ = kHistorySize;
+    bool keeps_;
+    std::vector<std::optional<std::string>> lines_;
 };
 
-// Every history reference replaced, or none after "bad history expression".
-std::optional<std::string> histexpand(std::string_view line);
-// The same against a given ring (the innermost loop's, or a test's).
+// Every history reference replaced by what it names in ring, or none after
+// "bad history expression".
 std::optional<std::string> histexpand(std::string_view line, const HistoryRing& ring);
-
-// "history N" on a ring: N empty slots, count 0; -1 and nothing changed for
-// an N below 1 or above kHistoryMax.
-constexpr long kHistoryMax = 32767;
-int histresize(HistoryRing& ring, std::string_view n);
 
 } // namespace shell

@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "core/builtins.h"
-#include "core/util.h"
+#include "base/output.h"
+#include "base/version.h"
+#include "base/words.h"
 #include "dos/dos.h"
 #include "expand/env.h"
 #include "expand/history.h"
@@ -41,7 +42,7 @@ std::string datetext() {
 std::string escape(char letter, const HistoryRing& ring) {
     switch (letter) {
     case '!':
-        return rt::format("%d", static_cast<int>(ring.count));
+        return rt::format("%d", static_cast<int>(ring.count()));
     case '$':
         return "$";
     case '_':
@@ -80,7 +81,7 @@ std::string escape(char letter, const HistoryRing& ring) {
 std::string prompttext(const HistoryRing& ring) {
     std::optional<std::string_view> value = getenv("PROMPT");
     if (!value)
-        return rt::format("%d%% ", static_cast<int>(ring.count));
+        return rt::format("%d%% ", static_cast<int>(ring.count()));
     std::string text;
     for (std::size_t at = 0; at < value->size(); ++at) {
         char c = (*value)[at];
@@ -94,7 +95,7 @@ std::string prompttext(const HistoryRing& ring) {
 
 // Written raw in one piece, so that $_ stays a bare line feed.
 void showprompt(const HistoryRing& ring) {
-    writes(2, prompttext(ring));
+    writebytes(2, prompttext(ring));
 }
 
 } // namespace shell

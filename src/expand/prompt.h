@@ -5,7 +5,7 @@
 
 namespace shell {
 
-struct HistoryRing;
+class HistoryRing;
 
 // Writes the prompt from PROMPT (or "N% ") to standard error.
 void showprompt(const HistoryRing& ring);

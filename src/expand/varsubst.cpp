@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/util.h"
+#include "base/words.h"
 #include "expand/env.h"
 
 namespace shell {

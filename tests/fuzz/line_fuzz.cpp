@@ -76,15 +76,14 @@ void runlines(std::string_view text, shell::HistoryRing& ring) {
             continue;
         }
         if (!line.empty() && line[0] == '%') {
-            shell::histresize(ring, std::string_view(line).substr(1));
+            ring.resize(std::string_view(line).substr(1));
             continue;
         }
-        ring.index = ring.count % ring.size;
-        ring.lines[ring.index] = line;
+        ring.keep(line);
         if (auto h = shell::histexpand(line, ring)) {
             if (auto v = shell::varsubst(*h)) {
-                ring.lines[ring.index] = *v;
-                ++ring.count;
+                ring.keep(*v);
+                ring.advance();
             }
         }
         try {
@@ -125,10 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     freshenvironment();
     shell::setfindattr(data[0] & 0x80 ? 0x16 : 0x10);
-    shell::HistoryRing ring;
-    ring.size = 1 + data[0] % 12;
-    ring.haslines = true;
-    ring.lines.resize(ring.size);
+    shell::HistoryRing ring(true);
+    ring.resize(std::to_string(1 + data[0] % 12));
     runlines(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), ring);
     return 0;
 }

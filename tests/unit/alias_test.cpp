@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/builtins.h"
+#include "commands/builtins.h"
 #include "expand/alias.h"
 #include "expand/env.h"
 

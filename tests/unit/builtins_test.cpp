@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/builtins.h"
+#include "commands/builtins.h"
 #include "core/execute.h"
 #include "shell_capture.h"
 

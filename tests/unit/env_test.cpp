@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/builtins.h"
+#include "commands/builtins.h"
 #include "expand/env.h"
 #include "shell_capture.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/execute.h"
-#include "core/util.h"
+#include "core/stdhandles.h"
 #include "dos/dos.h"
 #include "expand/env.h"
 #include "shell_capture.h"

@@ -18,14 +18,13 @@ using shell::HistoryRing;
 // the slot of the current event holds current.
 HistoryRing ringof(std::initializer_list<const char*> past, const char* current,
                    unsigned size = shell::kHistorySize) {
-    HistoryRing ring;
-    ring.size = size;
-    ring.haslines = true;
-    ring.lines.resize(size);
-    for (const char* line : past)
-        ring.lines[ring.count++ % size] = line;
-    ring.index = ring.count % size;
-    ring.lines[ring.index] = current;
+    HistoryRing ring(true);
+    ring.resize(std::to_string(size));
+    for (const char* line : past) {
+        ring.keep(line);
+        ring.advance();
+    }
+    ring.keep(current);
     return ring;
 }
 
@@ -106,7 +105,7 @@ TEST_F(History, currentLineAsTyped) {
 TEST_F(History, eventsStillInTheRing) {
     HistoryRing ring =
         ringof({"e0", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "e10", "e11"}, "now");
-    ASSERT_EQ(ring.count, 12u);
+    ASSERT_EQ(ring.count(), 12u);
     const std::pair<const char*, std::optional<std::string>> refs[] = {
         {"!3", "e3"},
         {"!11", "e11"},
@@ -131,7 +130,8 @@ TEST_F(History, noPreviousEvent) {
 
 TEST_F(History, ringWithoutLines) {
     HistoryRing script; // a loop that does not read the console keeps no lines
-    script.count = 3;
+    for (int event = 0; event < 3; ++event)
+        script.advance();
     EXPECT_EQ(expand("!!", script), std::nullopt);
     EXPECT_EQ(expand("!#", script), std::nullopt);
     EXPECT_EQ(expand("echo x", script), "echo x");
@@ -150,19 +150,19 @@ TEST(histresize, table) {
     };
     for (const auto& [arg, size] : cases) {
         HistoryRing ring = ringof({"a", "b", "c"}, "history");
-        int rc = shell::histresize(ring, arg);
+        int rc = ring.resize(arg);
         if (size == 0) {
             EXPECT_EQ(rc, -1) << arg;
-            EXPECT_EQ(ring.size, shell::kHistorySize) << arg;
-            EXPECT_EQ(ring.count, 3u) << arg;
-            EXPECT_EQ(ring.lines[0], "a") << arg;
+            EXPECT_EQ(ring.size(), shell::kHistorySize) << arg;
+            EXPECT_EQ(ring.count(), 3u) << arg;
+            EXPECT_EQ(ring.slots()[0], "a") << arg;
         } else {
             EXPECT_EQ(rc, 0) << arg;
-            EXPECT_EQ(ring.size, size) << arg;
-            EXPECT_EQ(ring.count, 0u) << arg;
-            EXPECT_EQ(ring.index, 0u) << arg;
-            ASSERT_EQ(ring.lines.size(), size) << arg;
-            for (const auto& slot : ring.lines)
+            EXPECT_EQ(ring.size(), size) << arg;
+            EXPECT_EQ(ring.count(), 0u) << arg;
+            EXPECT_EQ(ring.index(), 0u) << arg;
+            ASSERT_EQ(ring.slots().size(), size) << arg;
+            for (const auto& slot : ring.slots())
                 EXPECT_FALSE(slot) << arg;
         }
     }
@@ -170,19 +170,18 @@ TEST(histresize, table) {
 
 TEST_F(History, resizedRingWithAnEmptySlotOfEventZero) {
     HistoryRing ring = ringof({"a"}, "history 5");
-    ASSERT_EQ(shell::histresize(ring, "5"), 0);
-    ring.count = 1; // the loop counts the history command itself
-    ring.index = 1;
-    ring.lines[1] = "echo !0";
+    ASSERT_EQ(ring.resize("5"), 0);
+    ring.advance(); // the loop counts the history command itself
+    ring.keep("echo !0");
     EXPECT_EQ(expand("echo !0", ring), std::nullopt);
     EXPECT_EQ(expand("echo !!", ring), std::nullopt);
 }
 
 TEST(histresize, ringWithoutLinesStaysWithout) {
     HistoryRing script;
-    ASSERT_EQ(shell::histresize(script, "4"), 0);
-    EXPECT_EQ(script.size, 4u);
-    EXPECT_TRUE(script.lines.empty());
+    ASSERT_EQ(script.resize("4"), 0);
+    EXPECT_EQ(script.size(), 4u);
+    EXPECT_TRUE(script.slots().empty());
 }
 
 } // namespace

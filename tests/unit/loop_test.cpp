@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/builtins.h"
+#include "commands/builtins.h"
 #include "core/execute.h"
+#include "core/level.h"
 #include "core/loop.h"
 #include "core/runline.h"
 #include "expand/env.h"
@@ -25,7 +26,7 @@ std::vector<shell::HistoryRing*> rings;
 
 void record(std::string& segment) {
     ran.push_back(segment);
-    counts.push_back(shell::currenthistory()->count);
+    counts.push_back(shell::currenthistory()->count());
     rings.push_back(shell::currenthistory());
     if (segment == "stop")
         throw shell::LoopExit{};

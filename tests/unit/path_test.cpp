@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "commands/files/path.h"
+#include "base/path.h"
 #include "dos/dos.h"
 #include "dos/host/host.h"
 

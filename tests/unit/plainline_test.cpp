@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "core/util.h"
+#include "base/words.h"
 #include "expand/alias.h"
 #include "expand/glob.h"
 #include "expand/history.h"

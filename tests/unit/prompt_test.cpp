@@ -18,7 +18,8 @@ class Prompt : public testing::Test {
     std::string prompt(const char* templ, unsigned count = 0) {
         shell::putenv(std::string("PROMPT=") + templ);
         shell::HistoryRing ring;
-        ring.count = count;
+        while (ring.count() < count)
+            ring.advance();
         return shell::prompttext(ring);
     }
     testutil::ShellDrive drive;
@@ -28,7 +29,8 @@ TEST_F(Prompt, defaultShowsTheEventNumber) {
     shell::putenv("PROMPT=");
     shell::HistoryRing ring;
     EXPECT_EQ(shell::prompttext(ring), "0% ");
-    ring.count = 12;
+    while (ring.count() < 12)
+        ring.advance();
     EXPECT_EQ(shell::prompttext(ring), "12% ");
 }
 

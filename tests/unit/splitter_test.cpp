@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/level.h"
 #include "core/runline.h"
 #include "shell_capture.h"
 
@@ -25,7 +26,7 @@ void record(std::string& segment) {
 void recordnested(std::string& segment) {
     record(segment);
     if (segment.find("nest") != std::string::npos) {
-        shell::PipeNesting nesting;
+        shell::Level nesting(false);
         shell::runline("x | y");
     }
 }

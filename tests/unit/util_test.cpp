@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/doserror.h"
+#include "base/output.h"
+#include "base/words.h"
 #include "core/loop.h"
-#include "core/util.h"
+#include "core/stdhandles.h"
 #include "dos/dos.h"
 #include "dos/host/host.h"
 #include "shell_capture.h"
@@ -160,16 +163,16 @@ TEST_F(Output, RawOutputSpellsLineEnds) {
               "a\r\n");
     EXPECT_EQ(captured(1, [] { shell::rawprintf("%-4s|%6ld\n%lu\n", "ab", 123456L, 7UL); }),
               "ab  |123456\r\n7\r\n");
-    EXPECT_EQ(captured(2, [] { shell::writes(2, "a\nb"); }), "a\nb");
+    EXPECT_EQ(captured(2, [] { shell::writebytes(2, "a\nb"); }), "a\nb");
 }
 
 TEST_F(Output, StrappendKeepsTheLimit) {
     std::string dst = "abc";
-    shell::strappend(dst, std::string(124, 'x'));
+    EXPECT_TRUE(shell::strappend(dst, std::string(124, 'x')));
     EXPECT_EQ(dst.size(), 127u);
     std::string full = "abc";
-    std::string err = captured(
-        2, [&] { EXPECT_THROW(shell::strappend(full, std::string(125, 'x')), shell::LoopExit); });
+    std::string err =
+        captured(2, [&] { EXPECT_FALSE(shell::strappend(full, std::string(125, 'x'))); });
     EXPECT_EQ(err, "Command line too long!!\r\n");
     EXPECT_EQ(full, "abc");
 }

@@ -1,5 +1,5 @@
 // cls: the ANSI erase-display sequence; the console driver clears the screen.
-#include "core/builtins.h"
+#include "commands/builtins.h"
 #include "dos/dos.h"
 
 namespace shell::cmd {

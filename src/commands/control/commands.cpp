@@ -1,7 +1,7 @@
 // commands: the builtin names in table order, four 16-character fields a row.
-#include "core/builtins.h"
+#include "base/output.h"
+#include "commands/builtins.h"
 #include "core/execute.h"
-#include "core/util.h"
 
 namespace shell::cmd {
 
@@ -17,7 +17,7 @@ int commands(int, char**) {
         field.assign(entry.name);
         if (field.size() < kField)
             field.append(kField - field.size(), ' ');
-        writes(1, field);
+        writebytes(1, field);
         if (column == kPerRow) {
             column = 1;
             newline();

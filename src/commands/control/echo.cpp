@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/builtins.h"
-#include "core/loop.h"
-#include "core/util.h"
+#include "base/output.h"
+#include "commands/builtins.h"
+#include "core/level.h"
 
 namespace shell::cmd {
 
@@ -37,7 +37,7 @@ int echo(int argc, char** argv) {
     // words followed by newline, at half the cost.
     if (lineend)
         text.append("\r\n");
-    writes(1, text);
+    writebytes(1, text);
     return 0;
 }
 

@@ -1,5 +1,5 @@
 // error: shows the last return code and passes it on, so status keeps it.
-#include "core/builtins.h"
+#include "commands/builtins.h"
 #include "core/execute.h"
 #include "runtime/runtime.h"
 

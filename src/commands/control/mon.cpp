@@ -7,9 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/builtins.h"
-#include "core/loop.h"
-#include "core/util.h"
+#include "commands/builtins.h"
+#include "core/level.h"
 #include "expand/history.h"
 #include "runtime/runtime.h"
 
@@ -43,8 +42,8 @@ unsigned paragraph(const void* p) {
 unsigned heapinuse() {
     unsigned used = kLineBuffer;
     if (const HistoryRing* ring = currenthistory()) {
-        used += sizeof(HistoryRing) + ring->size * 2;
-        for (const auto& line : ring->lines)
+        used += sizeof(HistoryRing) + ring->size() * 2;
+        for (const auto& line : ring->slots())
             if (line)
                 used += static_cast<unsigned>(line->size()) + 1;
     }

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "core/builtins.h"
+#include "base/words.h"
+#include "commands/builtins.h"
 #include "core/loop.h"
-#include "core/util.h"
 #include "expand/env.h"
 
 namespace shell::cmd {

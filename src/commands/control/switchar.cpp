@@ -1,5 +1,5 @@
 // switchar: shows or sets the DOS switch character, unchecked.
-#include "core/builtins.h"
+#include "commands/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 

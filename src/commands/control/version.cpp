@@ -1,11 +1,12 @@
-#include "core/builtins.h"
-#include "core/util.h"
+#include "base/version.h"
+#include "base/output.h"
+#include "commands/builtins.h"
 
 namespace shell::cmd {
 
 int version(int, char**) {
-    writes(2, kVersion);
-    writes(2, "\r\n");
+    writebytes(2, kVersion);
+    writebytes(2, "\r\n");
     return 0;
 }
 

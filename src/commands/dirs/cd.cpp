@@ -1,7 +1,7 @@
 // cd and chdir: DOS change directory on the path as typed. A path with a
 // drive changes that drive's directory, not the current drive.
+#include "commands/builtins.h"
 #include "commands/dirs/pathcmd.h"
-#include "core/builtins.h"
 
 namespace shell::cmd {
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/builtins.h"
-#include "core/util.h"
+#include "base/doserror.h"
+#include "base/output.h"
+#include "commands/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 
@@ -22,7 +23,7 @@ std::vector<std::string> stack; // the newest entry last
 
 int pushd(int argc, char** argv) {
     if (argc < 2) {
-        writes(2, "usage : pushd newdir");
+        writebytes(2, "usage : pushd newdir");
         newline();
         return -1;
     }
@@ -33,7 +34,7 @@ int pushd(int argc, char** argv) {
     }
     // Checked before moving, so a refused pushd never moves the user.
     if (stack.size() == kStackDepth) {
-        writes(2, "pushd : dir stack overflow");
+        writebytes(2, "pushd : dir stack overflow");
         newline();
         return -1;
     }
@@ -48,7 +49,7 @@ int pushd(int argc, char** argv) {
 
 int popd(int, char**) {
     if (stack.empty()) {
-        writes(2, "popd : dir stack underflow");
+        writebytes(2, "popd : dir stack underflow");
         newline();
         return -1;
     }
@@ -60,7 +61,7 @@ int popd(int, char**) {
 
 int dirs(int, char**) {
     for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry)
-        writes(1, *entry + "\r\n");
+        writebytes(1, *entry + "\r\n");
     return 0;
 }
 

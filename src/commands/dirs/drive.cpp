@@ -3,8 +3,8 @@
 // drive exists.
 #include <string>
 
+#include "commands/builtins.h"
 #include "commands/dirs/diskfree.h"
-#include "core/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 

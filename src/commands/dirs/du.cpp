@@ -2,9 +2,9 @@
 // its argument (c, c: and c:/x all mean C).
 #include <cinttypes>
 
+#include "base/output.h"
+#include "commands/builtins.h"
 #include "commands/dirs/diskfree.h"
-#include "core/builtins.h"
-#include "core/util.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 
@@ -41,7 +41,7 @@ int du(int argc, char** argv) {
     // Nothing at all for a drive DOS rejects.
     std::string line = freespace(drive);
     if (!line.empty())
-        writes(1, line);
+        writebytes(1, line);
     return 0;
 }
 

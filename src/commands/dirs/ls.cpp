@@ -12,10 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/path.h"
+#include "commands/builtins.h"
 #include "commands/dirs/diskfree.h"
-#include "commands/files/path.h"
-#include "core/builtins.h"
-#include "core/util.h"
 #include "dos/dos.h"
 #include "expand/glob.h"
 #include "runtime/runtime.h"

@@ -1,6 +1,6 @@
 // md and mkdir: DOS make directory on the path as typed.
+#include "commands/builtins.h"
 #include "commands/dirs/pathcmd.h"
-#include "core/builtins.h"
 
 namespace shell::cmd {
 

@@ -3,7 +3,8 @@
 
 #include <string_view>
 
-#include "core/util.h"
+#include "base/doserror.h"
+#include "base/output.h"
 
 namespace shell {
 
@@ -13,7 +14,7 @@ namespace shell {
 inline int pathcommand(int argc, char** argv, std::string_view usage, std::string_view name,
                        int func) {
     if (argc < 2) {
-        writes(2, usage);
+        writebytes(2, usage);
         return 0;
     }
     return doscall(name, argv[1], func);

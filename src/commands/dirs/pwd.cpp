@@ -2,8 +2,9 @@
 // the names, small letters, no drive.
 #include <string>
 
-#include "core/builtins.h"
-#include "core/util.h"
+#include "base/output.h"
+#include "base/words.h"
+#include "commands/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 
@@ -18,7 +19,7 @@ int pwd(int, char**) {
     for (char& c : dir)
         if (c == '\\')
             c = '/';
-    writes(1, "/" + strlower(dir) + "\r\n");
+    writebytes(1, "/" + strlower(dir) + "\r\n");
     return 0;
 }
 

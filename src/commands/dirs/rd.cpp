@@ -1,6 +1,6 @@
 // rd and rmdir: DOS remove directory on the path as typed.
+#include "commands/builtins.h"
 #include "commands/dirs/pathcmd.h"
-#include "core/builtins.h"
 
 namespace shell::cmd {
 

@@ -1,7 +1,7 @@
 // cat: the named files one after another, or standard input, to standard
 // output as text.
-#include "core/builtins.h"
-#include "core/interruptible.h"
+#include "base/interrupt.h"
+#include "commands/builtins.h"
 #include "runtime/runtime.h"
 
 namespace shell::cmd {

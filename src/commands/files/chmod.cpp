@@ -2,8 +2,9 @@
 // add to a set mask and a clear mask that every later file receives.
 #include <string_view>
 
-#include "core/builtins.h"
-#include "core/util.h"
+#include "base/doserror.h"
+#include "base/output.h"
+#include "commands/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 
@@ -85,7 +86,7 @@ int chmod(int argc, char** argv) {
         }
         for (char letter : word.substr(1)) {
             if (!apply(letter, word[0] == '+', masks)) {
-                writes(2, "invalid attribute\r\n");
+                writebytes(2, "invalid attribute\r\n");
                 return -1;
             }
         }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "commands/files/handle.h"
-#include "commands/files/path.h"
+#include "base/handle.h"
+#include "base/path.h"
 #include "runtime/runtime.h"
 
 namespace shell {

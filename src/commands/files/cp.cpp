@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/output.h"
+#include "base/path.h"
+#include "commands/builtins.h"
 #include "commands/files/copymove.h"
-#include "commands/files/path.h"
-#include "core/builtins.h"
-#include "core/util.h"
 #include "runtime/runtime.h"
 
 namespace shell::cmd {
@@ -38,7 +38,7 @@ Dest onedest(const std::string& target, std::string_view src) {
 int cp(int argc, char** argv) {
     std::string_view name = argv[0];
     if (argc < 3) {
-        writes(2, "cp : usage cp file1 [file2 . . fileN] target\r\n");
+        writebytes(2, "cp : usage cp file1 [file2 . . fileN] target\r\n");
         return -1;
     }
     std::string target = targetof(argv[argc - 1]);

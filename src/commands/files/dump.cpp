@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "commands/files/handle.h"
-#include "core/builtins.h"
-#include "core/interruptible.h"
-#include "core/util.h"
+#include "base/handle.h"
+#include "base/interrupt.h"
+#include "base/output.h"
+#include "base/words.h"
+#include "commands/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 
@@ -38,7 +39,7 @@ int fail(std::string_view message, const char* arg, int code) {
         text += std::string(" ") + arg;
     if (code != kNoCode)
         text += " #" + std::to_string(code);
-    writes(2, text + "\r\n");
+    writebytes(2, text + "\r\n");
     return -1;
 }
 
@@ -187,7 +188,7 @@ class Lines {
 
 int dumpfile(int argc, char** argv) {
     if (argc < 2) {
-        writes(2, kUsage);
+        writebytes(2, kUsage);
         return -1;
     }
     const char* name = argv[1];
@@ -227,7 +228,7 @@ int dumpfile(int argc, char** argv) {
             break;
     }
     if (rt::fclose(out) < 0 || lines.failed()) {
-        writes(2, "dump : can't write stdout\r\n");
+        writebytes(2, "dump : can't write stdout\r\n");
         return -1;
     }
     return 0;

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/builtins.h"
-#include "core/interruptible.h"
+#include "base/interrupt.h"
+#include "commands/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/output.h"
+#include "base/path.h"
+#include "commands/builtins.h"
 #include "commands/files/copymove.h"
-#include "commands/files/path.h"
-#include "core/builtins.h"
-#include "core/util.h"
 #include "runtime/runtime.h"
 
 namespace shell::cmd {
@@ -95,7 +95,7 @@ int onesource(const std::string& target, std::string_view typed, std::string_vie
 int mv(int argc, char** argv) {
     std::string_view name = argv[0];
     if (argc < 3) {
-        writes(2, "mv : usage mv [-v] file1 [file2 . . fileN] target\r\n");
+        writebytes(2, "mv : usage mv [-v] file1 [file2 . . fileN] target\r\n");
         return -1;
     }
     std::string_view typed = argv[argc - 1];

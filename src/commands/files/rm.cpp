@@ -2,8 +2,8 @@
 // question answered from standard input with -q.
 #include <string_view>
 
-#include "core/builtins.h"
-#include "core/util.h"
+#include "base/output.h"
+#include "commands/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 
@@ -15,7 +15,7 @@ namespace {
 bool confirmed(const char* file) {
     rt::eprintf("delete %s? (y or n) : ", file);
     int c = dos::keyin(true);
-    writes(2, "\r\n");
+    writebytes(2, "\r\n");
     return c == 'y' || c == 'Y';
 }
 

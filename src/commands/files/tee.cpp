@@ -2,8 +2,8 @@
 // file.
 #include <string>
 
-#include "core/builtins.h"
-#include "core/interruptible.h"
+#include "base/interrupt.h"
+#include "commands/builtins.h"
 #include "runtime/runtime.h"
 
 namespace shell::cmd {

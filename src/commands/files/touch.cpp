@@ -1,8 +1,8 @@
 // touch: the date and time of existing files set to now; never creates.
 #include <cstdint>
 
-#include "commands/files/handle.h"
-#include "core/builtins.h"
+#include "base/handle.h"
+#include "commands/builtins.h"
 #include "dos/dos.h"
 
 namespace shell::cmd {

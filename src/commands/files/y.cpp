@@ -1,7 +1,7 @@
 // y: standard input to standard output, then the named files after it, as
 // cat writes them.
-#include "core/builtins.h"
-#include "core/interruptible.h"
+#include "base/interrupt.h"
+#include "commands/builtins.h"
 #include "runtime/runtime.h"
 
 namespace shell::cmd {

@@ -1,10 +1,10 @@
-// The set builtin: lists, sets and deletes variables. alias and unalias are
-// set with a name marked as an alias, so they share this algorithm.
+// set: lists, sets and deletes variables. alias and unalias are set with a
+// name marked as an alias (setwith.h), so they share this algorithm.
 #include <string>
 #include <string_view>
 
-#include "core/builtins.h"
-#include "core/util.h"
+#include "base/output.h"
+#include "commands/builtins.h"
 #include "expand/env.h"
 
 namespace shell::cmd {
@@ -31,7 +31,7 @@ int set(int argc, char** argv) {
         // set NAME value: further words are ignored
         text.append(name).append("=").append(second);
     } else {
-        writes(2, "Improper environment string format!!\r\n");
+        writebytes(2, "Improper environment string format!!\r\n");
         return 0;
     }
     putenv(text);

@@ -1,5 +1,5 @@
-// Small routines every part of the shell shares: words, heap texts, direct
-// output, the standard handles around a command, DOS error messages.
+// Words as every stage of the shell cuts a line into them, and the short
+// texts built from them.
 #pragma once
 
 #include <optional>
@@ -16,7 +16,6 @@ constexpr bool iswhite(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// ---- Words ---------------------------------------------------------------------
 //
 // Words are separated by white space. A word that begins with a quote runs to
 // the next occurrence of that quote and keeps both quotes; inside it a
@@ -86,53 +85,9 @@ constexpr char lowerchar(char c) {
 // Turns ASCII capitals into small letters in place; returns s.
 std::string& strlower(std::string& s);
 
-// Appends src to dst unless the result would pass kLineMax characters: then
-// "Command line too long!!" and the exit command (dst unchanged).
-void strappend(std::string& dst, std::string_view src);
-
-// ---- Output ------------------------------------------------------------------------
-
-// One unbuffered write of the exact bytes to a handle.
-void writes(int handle, std::string_view text);
-// CR LF to handle 1.
-void newline();
-// One character to handle 1, a CR before each LF, one write each.
-void rawputc(int c);
-// Formatted, every character through rawputc.
-void rawprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// Whether a handle is the console: a device with its console-input or
-// console-output bit (DOS 4400h).
-bool isconsole(int handle);
-
-// ---- The standard handles around a command ---------------------------------------
-
-// Duplicates of handles 0, 1 and 2 taken by savestd. Restored and emptied by
-// restorestd, or by the destructor when a command is abandoned.
-struct SavedStdHandles {
-    int in = -1, out = -1, err = -1;
-    int outerin = -1; // origstdin of the enclosing savestd, back in force on restore
-    bool filled = false;
-    SavedStdHandles() = default;
-    SavedStdHandles(const SavedStdHandles&) = delete;
-    SavedStdHandles& operator=(const SavedStdHandles&) = delete;
-    ~SavedStdHandles();
-};
-
-// Saves 0, 1, 2 and points them at the console; -1 when the console cannot
-// be opened ("sh : can't open console" report, nothing changed).
-int savestd(SavedStdHandles& rec);
-// Puts the saved handles back; does nothing for an unfilled record.
-void restorestd(SavedStdHandles& rec);
-// The standard-input duplicate of the innermost savestd (here documents read
-// it), or -1.
-int origstdin();
-
-// ---- DOS errors ---------------------------------------------------------------------
-
-// Issues a path function (39h, 3Ah, 3Bh); on failure doserror(name, code).
-int doscall(std::string_view name, std::string_view path, int func);
-// "name : text" CR LF directly to handle 2, with the shell's own texts.
-void doserror(std::string_view name, int code);
+// Appends src to dst unless the result would pass kLineMax characters:
+// then "Command line too long!!", dst unchanged, and false (the caller ends
+// its command loop).
+[[nodiscard]] bool strappend(std::string& dst, std::string_view src);
 
 } // namespace shell

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/builtins.h"
-#include "core/interruptible.h"
+#include "base/interrupt.h"
+#include "commands/builtins.h"
 #include "runtime/runtime.h"
 
 namespace shell::cmd {

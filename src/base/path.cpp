@@ -1,6 +1,6 @@
 // Path predicates and splitters. None of them changes case or resolves a
 // path against the current directory.
-#include "commands/files/path.h"
+#include "base/path.h"
 
 #include "dos/dos.h"
 

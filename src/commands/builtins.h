@@ -1,16 +1,16 @@
-// Every builtin command's handler. Each lives in the file named after it.
+// Every builtin command's handler, and the table that names them. Each
+// handler lives in commands/<area>/<name>.cpp.
 #pragma once
 
-#include <string_view>
+#include <span>
 
-namespace shell {
-
-// The version text: the version builtin and the prompt's $v show it.
-inline constexpr std::string_view kVersion = "SHELL VERSION 2.9";
-
-} // namespace shell
+#include "core/execute.h"
 
 namespace shell::cmd {
+
+// The builtin table, sorted byte-wise by name: what the shell hands to
+// usebuiltins before its first command.
+std::span<const BuiltinEntry> table();
 
 // control
 int version(int argc, char** argv);

@@ -1,0 +1,39 @@
+// history: lists the events of the innermost loop's ring, or resizes it.
+#include <string>
+
+#include "base/output.h"
+#include "commands/builtins.h"
+#include "core/level.h"
+#include "expand/history.h"
+#include "runtime/runtime.h"
+
+namespace shell::cmd {
+
+namespace {
+
+void list(const HistoryRing& ring) {
+    unsigned first = ring.count() < ring.size() ? 0 : ring.count() - ring.size() + 1;
+    for (unsigned e = first; e <= ring.count(); ++e) {
+        // Events without a line (a script's loop keeps none) are not shown.
+        const std::string* line = ring.line(e);
+        if (!line)
+            continue;
+        rt::printf("%d : ", static_cast<int>(e));
+        rt::fputs(*line, rt::out());
+        newline();
+    }
+}
+
+} // namespace
+
+int history(int argc, char** argv) {
+    HistoryRing* ring = currenthistory();
+    if (!ring || argc > 2)
+        return -1;
+    if (argc == 2)
+        return ring->resize(argv[1]);
+    list(*ring);
+    return 0;
+}
+
+} // namespace shell::cmd
