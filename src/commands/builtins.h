@@ -12,7 +12,7 @@ namespace shell::cmd {
 // usebuiltins before its first command.
 std::span<const BuiltinEntry> table();
 
-// control
+// control/: the shell itself and its loops
 int version(int argc, char** argv);
 int commands(int argc, char** argv);
 int error(int argc, char** argv);
@@ -23,13 +23,12 @@ int switchar(int argc, char** argv);
 int mon(int argc, char** argv);
 int sh(int argc, char** argv);
 int exit(int argc, char** argv);
-int fgrep(int argc, char** argv);
-// environment and expansions
+// env/: variables, aliases and the history ring
 int set(int argc, char** argv);
 int alias(int argc, char** argv);
 int unalias(int argc, char** argv);
 int history(int argc, char** argv);
-// directories and disks
+// dirs/: directories and disks
 int cd(int argc, char** argv);
 int md(int argc, char** argv);
 int rd(int argc, char** argv);
@@ -40,7 +39,7 @@ int dirs(int argc, char** argv);
 int pwd(int argc, char** argv);
 int du(int argc, char** argv);
 int ls(int argc, char** argv);
-// files and text
+// files/: files, and the text filters
 int cp(int argc, char** argv); // also copy
 int mv(int argc, char** argv);
 int rm(int argc, char** argv); // also del, era, erase
@@ -51,5 +50,6 @@ int tee(int argc, char** argv);
 int y(int argc, char** argv);
 int more(int argc, char** argv);
 int dump(int argc, char** argv); // also hd
+int fgrep(int argc, char** argv);
 
 } // namespace shell::cmd
