@@ -52,14 +52,6 @@ std::int16_t status = 0;
 
 std::span<const BuiltinEntry> registered;
 
-// Outside builtins and scripts Ctrl-C is ignored, however the command ended.
-struct IgnoreAfter {
-    IgnoreAfter() = default;
-    IgnoreAfter(const IgnoreAfter&) = delete;
-    IgnoreAfter& operator=(const IgnoreAfter&) = delete;
-    ~IgnoreAfter() { rt::signal(rt::intrignore()); }
-};
-
 // Undoes the redirections also when the command is abandoned.
 struct Unredirect {
     Unredirect() = default;
@@ -73,13 +65,12 @@ void setstatus(int value) {
 }
 
 // Ctrl-C while a builtin or a script runs abandons it and leaves laststatus
-// as it was.
+// as it was. Outside them it stays ignored, as start-up set it.
 void guarded(std::string& text, BuiltinHandler handler) {
     catchinterrupt([&] { setstatus(callbuiltin(text, handler)); });
 }
 
 void runscript(const std::string& text, const std::string& path) {
-    IgnoreAfter ignore;
     std::optional<std::string> withinput(text);
     addword(withinput, "<", true);
     addword(withinput, path, true);
@@ -152,7 +143,6 @@ void run(std::string& cmd, const std::string& script) {
     if (!text)
         return;
     if (auto entry = findbuiltin(nthword(*text, 0).text)) {
-        IgnoreAfter ignore;
         guarded(*text, builtins()[*entry].handler);
         return;
     }

@@ -62,7 +62,6 @@ void runstage(std::string text) {
         return;
     watchoutput();
     executor(text);
-    // The command may have run a nested loop: the pipes are looked up again.
     std::string_view file = pipes().current();
     if (!writtenwhole(file)) {
         cutshort(file);
