@@ -7,7 +7,7 @@ namespace shell {
 
 namespace {
 
-void oninterrupt(int) {
+void onintr(int) {
     rt::signal(rt::intrignore());
     throw Interrupt{};
 }
@@ -15,7 +15,7 @@ void oninterrupt(int) {
 } // namespace
 
 bool catchinterrupt(const std::function<void()>& body, const std::function<void()>& after) {
-    rt::Disposition intr(oninterrupt);
+    rt::Disposition intr(onintr);
     try {
         body();
         return true;

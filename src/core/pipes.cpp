@@ -21,8 +21,8 @@ Pipes::~Pipes() {
 }
 
 void Pipes::startline() {
-    turn_ = 0;
-    pending_ = false;
+    pipeturn_ = 0;
+    pipepending_ = false;
     cut = false;
 }
 
@@ -35,7 +35,7 @@ bool Pipes::usedoutside(std::size_t file) const {
 
 // Appends "<" or ">" and the current pipe file to text.
 void Pipes::word(std::string& text, std::string_view op) {
-    auto file = static_cast<std::size_t>(turn_);
+    auto file = static_cast<std::size_t>(pipeturn_);
     // An outer line may still read its file of this name through an open
     // handle (sh reading a pipe): the stage writes a fresh file instead of
     // emptying that one.
@@ -51,24 +51,24 @@ void Pipes::word(std::string& text, std::string_view op) {
 }
 
 void Pipes::input(std::string& segment) {
-    if (pending_) {
-        pending_ = false;
+    if (pipepending_) {
+        pipepending_ = false;
         word(segment, "<");
-        turn_ ^= 1;
+        pipeturn_ ^= 1;
     }
 }
 
 void Pipes::output(std::string& segment) {
-    if (pending_) {
+    if (pipepending_) {
         word(segment, "<");
-        turn_ ^= 1;
+        pipeturn_ ^= 1;
     }
     word(segment, ">");
-    pending_ = true;
+    pipepending_ = true;
 }
 
 std::string_view Pipes::current() const {
-    return kNames[static_cast<std::size_t>(turn_)];
+    return kNames[static_cast<std::size_t>(pipeturn_)];
 }
 
 void Pipes::removeused() {

@@ -47,8 +47,8 @@ class Pipes {
     bool usedoutside(std::size_t file) const;
 
     const Pipes* outer_;
-    int turn_ = 0;
-    bool pending_ = false;
+    int pipeturn_ = 0;
+    bool pipepending_ = false;
     std::array<unsigned, kFiles> used_{}; // segments naming each file
     std::array<bool, kFiles> replaced_{}; // this loop removed the enclosing line's file
 };

@@ -25,7 +25,7 @@ class HistoryRing {
     unsigned size() const { return size_; }
     bool keepslines() const { return keeps_; }
     // The slots, in slot order; empty when the ring keeps no lines.
-    const std::vector<std::optional<std::string>>& slots() const { return lines_; }
+    const std::vector<std::optional<std::string>>& lines() const { return lines_; }
 
     // The line an event left; null when the ring keeps no lines or the slot
     // is empty (event 0 after "history N").

@@ -155,14 +155,14 @@ TEST(histresize, table) {
             EXPECT_EQ(rc, -1) << arg;
             EXPECT_EQ(ring.size(), shell::kHistorySize) << arg;
             EXPECT_EQ(ring.count(), 3u) << arg;
-            EXPECT_EQ(ring.slots()[0], "a") << arg;
+            EXPECT_EQ(ring.lines()[0], "a") << arg;
         } else {
             EXPECT_EQ(rc, 0) << arg;
             EXPECT_EQ(ring.size(), size) << arg;
             EXPECT_EQ(ring.count(), 0u) << arg;
             EXPECT_EQ(ring.index(), 0u) << arg;
-            ASSERT_EQ(ring.slots().size(), size) << arg;
-            for (const auto& slot : ring.slots())
+            ASSERT_EQ(ring.lines().size(), size) << arg;
+            for (const auto& slot : ring.lines())
                 EXPECT_FALSE(slot) << arg;
         }
     }
@@ -181,7 +181,7 @@ TEST(histresize, ringWithoutLinesStaysWithout) {
     HistoryRing script;
     ASSERT_EQ(script.resize("4"), 0);
     EXPECT_EQ(script.size(), 4u);
-    EXPECT_TRUE(script.slots().empty());
+    EXPECT_TRUE(script.lines().empty());
 }
 
 } // namespace

@@ -43,7 +43,7 @@ unsigned heapinuse() {
     unsigned used = kLineBuffer;
     if (const HistoryRing* ring = currenthistory()) {
         used += sizeof(HistoryRing) + ring->size() * 2;
-        for (const auto& line : ring->slots())
+        for (const auto& line : ring->lines())
             if (line)
                 used += static_cast<unsigned>(line->size()) + 1;
     }
