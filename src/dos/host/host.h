@@ -15,7 +15,7 @@ int fail(int doscode);
 // EMFILE 4, ENOMEM 8, EXDEV 17, ...), stores it, returns -1.
 int failerrno(int err);
 
-// ---- paths.cpp: drives, DOS paths, 8.3 names -----------------------------------
+// ---- drives.cpp, resolve.cpp, spelling.cpp: drives, DOS paths, host paths ------
 
 enum class Device { none, con, nul }; // AUX and PRN are NUL
 
