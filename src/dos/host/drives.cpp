@@ -142,7 +142,7 @@ void mount(std::string_view mounts, std::vector<std::string>& problems) {
 
 } // namespace
 
-// ---- the mount table -------------------------------------------------------------------
+// ---- the mount table ------------------------------------------------------------
 
 void ensuredrives() {
     if (!started)
@@ -198,7 +198,7 @@ std::string hostcwd() {
     return joinall(drives[current].root, drives[current].cwd, drives[current].cwd.size());
 }
 
-// ---- host paths below the roots ---------------------------------------------------------
+// ---- host paths below the roots -------------------------------------------------
 
 std::string hostjoin(std::string_view dir, std::string_view name) {
     std::string out(dir);

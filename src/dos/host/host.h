@@ -10,7 +10,7 @@
 
 namespace dos::host {
 
-// ---- errors.cpp: the one place errno becomes a DOS error code ---------------
+// ---- errors.cpp: the one place errno becomes a DOS error code -------------------
 
 // Sets the DOS error code and returns -1.
 int fail(int doscode);
@@ -18,7 +18,7 @@ int fail(int doscode);
 // EMFILE 4, ENOMEM 8, EXDEV 17, ...), stores it, returns -1.
 int failerrno(int err);
 
-// ---- drives.cpp: the mount table and the current directories ----------------
+// ---- drives.cpp: the mount table and the current directories --------------------
 
 // Reads DOSDRIVES and sets the current drive and its directory from the
 // host's current directory.
@@ -30,7 +30,7 @@ void mountdrives(std::string_view mounts);
 // start.
 std::string hostcwd();
 
-// ---- resolve.cpp: a DOS path resolved to a host path ------------------------
+// ---- resolve.cpp: a DOS path resolved to a host path ----------------------------
 
 enum class Device { none, con, nul }; // AUX and PRN are NUL
 
@@ -60,7 +60,7 @@ Device devicealone(std::string_view path);
 // the DOS error code on failure.
 int resolve(std::string_view path, Want want, Resolved& out);
 
-// ---- spelling.cpp: host paths in DOS form, DOS paths and words in host form -
+// ---- spelling.cpp: host paths in DOS form, DOS paths and words in host form -----
 
 // DOS path for a host path (for PATH given to the shell), and back (for
 // PATH handed to children). Empty when the path lies on no drive.
@@ -77,7 +77,7 @@ std::string tohostpath(std::string_view dospath);
 // or names a device.
 std::string hostspelling(std::string_view word);
 
-// ---- fsops.cpp: renames ------------------------------------------------------
+// ---- fsops.cpp: renames ---------------------------------------------------------
 
 // The two ends of a rename: from an existing object, to on the same drive
 // (17 otherwise) resolved as want says. -1 with the DOS error code.
@@ -86,27 +86,27 @@ int renameends(std::string_view from, std::string_view to, Want want, Resolved& 
 // the DOS error code.
 int renamehost(const Resolved& src, const Resolved& dst);
 
-// ---- dircache.cpp: the name cache told of our own changes --------------------
+// ---- dircache.cpp: the name cache told of our own changes -----------------------
 
 // Tells the name cache that a host directory changed through our own call.
 // After a resolve with Want::create of a new name there, it patches that one
 // entry instead of rescanning the directory.
 void touched(std::string_view hostdir);
 
-// ---- attrs.cpp: DOS attributes of host objects -------------------------------
+// ---- attrs.cpp: DOS attributes of host objects ----------------------------------
 
 // The DOS attributes of a host path (directory from the file type; hidden,
 // system, archive, read-only from user.DOSATTRIB and the write bits), or -1
 // with the DOS error code. What open checks before writing.
 int hostattr(const std::string& hostpath);
 
-// ---- startup.cpp: the program's start and end ---------------------------------
+// ---- startup.cpp: the program's start and end -----------------------------------
 
 // "NAME : what" and CR LF on the shell's own standard error, which no
 // handle redirects: what the host gave the shell that it cannot use.
 void startwarning(std::string_view name, std::string_view what);
 
-// ---- scratch.cpp: the scratch directory --------------------------------------
+// ---- scratch.cpp: the scratch directory -----------------------------------------
 
 // From start-up on, the scratch names are the shell's own.
 void startscratch();
@@ -119,7 +119,7 @@ bool scratchon();
 // cannot be made.
 const std::string& scratchdir();
 
-// ---- environment.cpp: the environment and the PATH given at start -------------
+// ---- environment.cpp: the environment and the PATH given at start ---------------
 
 // Takes the host's environment: the block is made when first wanted, its
 // draft at once.

@@ -82,7 +82,7 @@ int nullfd();
 long hostread(int fd, void* buf, std::size_t n);
 long hostwrite(int fd, const void* buf, std::size_t n);
 
-// ---- scratch.cpp -----------------------------------------------------------------
+// ---- scratch.cpp ----------------------------------------------------------------
 
 // Removes the scratch directory and its files; async-signal-safe.
 void removescratch();

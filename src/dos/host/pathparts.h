@@ -9,7 +9,7 @@
 
 namespace dos::host {
 
-// ---- DOS path text -------------------------------------------------------------------
+// ---- DOS path text --------------------------------------------------------------
 
 inline bool issep(char c) {
     return c == '/' || c == '\\';
@@ -41,7 +41,7 @@ int eachpart(std::string_view text, F f) {
     return 0;
 }
 
-// ---- drives.cpp: host paths and the drives holding them ----------------------------------
+// ---- drives.cpp: host paths and the drives holding them -------------------------
 
 // Starts the drives from DOSDRIVES unless they are started: what every call
 // on them does first.

@@ -116,7 +116,7 @@ std::string scratchname(const DosPath& p) {
     return scratchpath(p) ? scratchform(p.parts[1]) : std::string();
 }
 
-// ---- components ----------------------------------------------------------------------
+// ---- components -----------------------------------------------------------------
 
 std::string findcomponent(const std::string& hostdir, std::string_view written) {
     if (exists(hostjoin(hostdir, written)))
@@ -148,7 +148,7 @@ int walkdirs(const DosPath& p, std::size_t n, Walk& out) {
     return 0;
 }
 
-// ---- resolve -----------------------------------------------------------------------
+// ---- resolve --------------------------------------------------------------------
 
 // Characters that need no checking in a name: letters, digits, dots.
 constexpr std::string_view kPlainChars =
