@@ -1,5 +1,6 @@
 // Drives, their current directories and DOS path canonicalisation, as the
-// file-system parts of the host layer share them.
+// file-system parts of the host layer share them. Each section names the
+// file that defines what it declares.
 #pragma once
 
 #include <string>
@@ -21,11 +22,15 @@ struct DosPath {
     bool step = false; // the path ends at a directory reached by ".", ".." or a drive alone
 };
 
+// ---- canonical.cpp: the canonical form of a DOS path ----------------------------
+
 // The one canonicaliser of DOS paths: drive (error 15 when unmounted),
 // '/' and '\', "." and ".." (one level per dot after the first, staying at
 // the root), a device's trailing colon, illegal characters (3). With wild,
 // '*' and '?' may stand in the last part. 0 or the DOS error code.
 int canonical(std::string_view text, bool wild, DosPath& out);
+
+// ---- drives.cpp: the drive table and host paths ---------------------------------
 
 bool mounted(int drive);
 const std::string& driveroot(int drive); // host path, no trailing '/' except for "/"
@@ -37,6 +42,8 @@ void setdrivecwd(int drive, std::vector<std::string> parts);
 std::string hostjoin(std::string_view dir, std::string_view name);
 // Whether a host path is a directory, a link to one included.
 bool isdirpath(const std::string& hostpath);
+
+// ---- resolve.cpp: components looked up on the host ------------------------------
 
 // The host name of a written component in a host directory: the exact
 // host name, then the name cache's forms. Empty when there is none.

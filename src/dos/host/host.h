@@ -1,5 +1,8 @@
 // What the host side of the DOS layer shares between its parts. Nothing
-// above src/dos/ includes this header.
+// above src/dos/ includes this header. Each section names the file that
+// defines what it declares; drives.h holds the drive table and the DOS path
+// form the file-system parts share, io.h what the handle, console and
+// Ctrl-C parts share.
 #pragma once
 
 #include <string>
@@ -7,7 +10,7 @@
 
 namespace dos::host {
 
-// ---- errors.cpp: the one place errno becomes a DOS error code ----------------
+// ---- errors.cpp: the one place errno becomes a DOS error code -------------------
 
 // Sets the DOS error code and returns -1.
 int fail(int doscode);
@@ -15,7 +18,19 @@ int fail(int doscode);
 // EMFILE 4, ENOMEM 8, EXDEV 17, ...), stores it, returns -1.
 int failerrno(int err);
 
-// ---- paths.cpp: drives, DOS paths, 8.3 names -----------------------------------
+// ---- drives.cpp: the mount table and the current directories --------------------
+
+// Reads DOSDRIVES and sets the current drive and its directory from the
+// host's current directory.
+void startdrives();
+// The same from a DOSDRIVES-like text instead of the environment, with the
+// name cache emptied: lets tests mount a scratch tree as a drive.
+void mountdrives(std::string_view mounts);
+// The host path of the current drive's current directory: where programs
+// start.
+std::string hostcwd();
+
+// ---- resolve.cpp: a DOS path resolved to a host path ----------------------------
 
 enum class Device { none, con, nul }; // AUX and PRN are NUL
 
@@ -45,22 +60,8 @@ Device devicealone(std::string_view path);
 // the DOS error code on failure.
 int resolve(std::string_view path, Want want, Resolved& out);
 
-// The two ends of a rename: from an existing object, to on the same drive
-// (17 otherwise) resolved as want says. -1 with the DOS error code.
-int renameends(std::string_view from, std::string_view to, Want want, Resolved& src, Resolved& dst);
-// The host's rename of src to dst, with the name cache told. 0, or -1 with
-// the DOS error code.
-int renamehost(const Resolved& src, const Resolved& dst);
+// ---- spelling.cpp: host paths in DOS form, DOS paths and words in host form -----
 
-// Reads DOSDRIVES and sets the current drive and its directory from the
-// host's current directory.
-void startdrives();
-// The same from a DOSDRIVES-like text instead of the environment, with the
-// name cache emptied: lets tests mount a scratch tree as a drive.
-void mountdrives(std::string_view mounts);
-// The host path of the current drive's current directory: where programs
-// start.
-std::string hostcwd();
 // DOS path for a host path (for PATH given to the shell), and back (for
 // PATH handed to children). Empty when the path lies on no drive.
 std::string todospath(std::string_view hostpath);
@@ -76,19 +77,53 @@ std::string tohostpath(std::string_view dospath);
 // or names a device.
 std::string hostspelling(std::string_view word);
 
+// ---- fsops.cpp: renames ---------------------------------------------------------
+
+// The two ends of a rename: from an existing object, to on the same drive
+// (17 otherwise) resolved as want says. -1 with the DOS error code.
+int renameends(std::string_view from, std::string_view to, Want want, Resolved& src, Resolved& dst);
+// The host's rename of src to dst, with the name cache told. 0, or -1 with
+// the DOS error code.
+int renamehost(const Resolved& src, const Resolved& dst);
+
+// ---- dircache.cpp: the name cache told of our own changes -----------------------
+
 // Tells the name cache that a host directory changed through our own call.
 // After a resolve with Want::create of a new name there, it patches that one
 // entry instead of rescanning the directory.
 void touched(std::string_view hostdir);
 
-// ---- attrs.cpp: DOS attributes of host objects -----------------------------------
+// ---- attrs.cpp: DOS attributes of host objects ----------------------------------
 
 // The DOS attributes of a host path (directory from the file type; hidden,
 // system, archive, read-only from user.DOSATTRIB and the write bits), or -1
 // with the DOS error code. What open checks before writing.
 int hostattr(const std::string& hostpath);
 
-// ---- process.cpp: the scratch directory, the PATH given at start ----------------
+// ---- startup.cpp: the program's start and end -----------------------------------
+
+// "NAME : what" and CR LF on the shell's own standard error, which no
+// handle redirects: what the host gave the shell that it cannot use.
+void startwarning(std::string_view name, std::string_view what);
+
+// ---- scratch.cpp: the scratch directory -----------------------------------------
+
+// From start-up on, the scratch names are the shell's own.
+void startscratch();
+// Removes the scratch directory and forgets it: the names are plain again.
+void endscratch();
+// Whether the scratch names are the shell's own (from start-up on).
+bool scratchon();
+// Private 0700 directory holding the pipe and here-document files; made at
+// first use under $TMPDIR or /tmp, removed by terminate(). Empty when it
+// cannot be made.
+const std::string& scratchdir();
+
+// ---- environment.cpp: the environment and the PATH given at start ---------------
+
+// Takes the host's environment: the block is made when first wanted, its
+// draft at once.
+void takeenvironment();
 
 struct StartPath {
     bool given = false;
@@ -96,19 +131,9 @@ struct StartPath {
     std::string dos;  // the DOS list start-up made of it
 };
 const StartPath& startpath();
-// "NAME : what" and CR LF on the shell's own standard error, which no
-// handle redirects: what the host gave the shell that it cannot use.
-void startwarning(std::string_view name, std::string_view what);
 // Puts the PATH given at start in DOS form if that has not been done yet:
 // called before any change of ours to a directory's names, so that the
 // form is the one those directories had at start.
 void settlepath();
-
-// Whether the scratch names are the shell's own (from start-up on).
-bool scratchon();
-// Private 0700 directory holding the pipe and here-document files; made at
-// first use under $TMPDIR or /tmp, removed by terminate(). Empty when it
-// cannot be made.
-const std::string& scratchdir();
 
 } // namespace dos::host

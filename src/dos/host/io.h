@@ -1,5 +1,5 @@
-// What the handle, console, Ctrl-C, process and loader parts of the host
-// layer share. Nothing outside src/dos/host/ includes this header.
+// What the handle, console, Ctrl-C, start-up, scratch and loader parts of
+// the host layer share. Nothing outside src/dos/host/ includes this header.
 #pragma once
 
 #include <array>
@@ -82,7 +82,7 @@ int nullfd();
 long hostread(int fd, void* buf, std::size_t n);
 long hostwrite(int fd, const void* buf, std::size_t n);
 
-// ---- process.cpp -----------------------------------------------------------------
+// ---- scratch.cpp ----------------------------------------------------------------
 
 // Removes the scratch directory and its files; async-signal-safe.
 void removescratch();
