@@ -17,7 +17,8 @@
 
 namespace testutil {
 
-// A fresh host directory, removed with its contents at the end.
+// A fresh host directory, removed with its contents at the end by the
+// process that made it: a forked child that exits leaves it alone.
 class TempDir {
   public:
     TempDir() {
@@ -26,7 +27,7 @@ class TempDir {
     }
     ~TempDir() {
         std::string cmd = "rm -rf '" + path_ + "'";
-        if (!path_.empty() && std::system(cmd.c_str()) != 0)
+        if (!path_.empty() && owner_ == ::getpid() && std::system(cmd.c_str()) != 0)
             std::perror("rm");
     }
     TempDir(const TempDir&) = delete;
@@ -36,6 +37,7 @@ class TempDir {
 
   private:
     std::string path_;
+    pid_t owner_ = ::getpid();
 };
 
 inline std::string readfile(const std::string& path) {
