@@ -1,6 +1,7 @@
 // Helpers for the tests of the DOS layer and the runtime: scratch host
-// directories, whole-file reads and writes, and child processes that run a
-// piece of the layer with chosen standard descriptors and no terminal.
+// directories, whole-file reads and writes, environment variables put back,
+// and child processes that run a piece of the layer with chosen standard
+// descriptors and no terminal.
 #pragma once
 
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -67,6 +69,29 @@ inline bool exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
 }
+
+// An environment variable as it was when the object was made, put back
+// when it goes (or at putback).
+class SavedVariable {
+  public:
+    explicit SavedVariable(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name))
+            value_ = value;
+    }
+    ~SavedVariable() { putback(); }
+    SavedVariable(const SavedVariable&) = delete;
+    SavedVariable& operator=(const SavedVariable&) = delete;
+    void putback() const {
+        if (value_)
+            ::setenv(name_, value_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> value_;
+};
 
 // Brings the layer up in this process with SIGINT at its default first, as
 // a shell started from a terminal finds it.
