@@ -1,7 +1,7 @@
 // Helpers for the tests of the DOS layer and the runtime: scratch host
 // directories, whole-file reads and writes, environment variables put back,
-// and child processes that run a piece of the layer with chosen standard
-// descriptors and no terminal.
+// the host root as a drive, and child processes that run a piece of the
+// layer with chosen standard descriptors and no terminal.
 #pragma once
 
 #include <csignal>
@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "dos/dos.h"
+#include "dos/host/host.h"
 
 namespace testutil {
 
@@ -91,6 +92,27 @@ class SavedVariable {
   private:
     const char* name_;
     std::optional<std::string> value_;
+};
+
+// Drive C: as the host root for the life of the object, for tests that
+// hand host paths to the layer as they are: in this process and in the
+// layer a child starts (DOSDRIVES). The test program's drives come back
+// after.
+class HostRootDrive {
+  public:
+    HostRootDrive() {
+        ::setenv("DOSDRIVES", "C:/", 1);
+        dos::host::startdrives();
+    }
+    ~HostRootDrive() {
+        saved_.putback();
+        dos::host::startdrives();
+    }
+    HostRootDrive(const HostRootDrive&) = delete;
+    HostRootDrive& operator=(const HostRootDrive&) = delete;
+
+  private:
+    SavedVariable saved_{"DOSDRIVES"};
 };
 
 // Brings the layer up in this process with SIGINT at its default first, as
