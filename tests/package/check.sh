@@ -13,6 +13,9 @@ page=$root/usr/share/man/man1/shell.1.gz
 for f in "$shell" "$page" "$root/usr/share/doc/shell/copyright"; do
   [ -e "$f" ] || { echo "missing from the package: ${f#"$root"}"; exit 1; }
 done
+# The shell runs on a drive of its own, whatever DOSDRIVES the machine has.
+mkdir "$root/c"
+export DOSDRIVES="C:$root/c"
 printf 'echo installed && echo $X\n' | X=again "$shell" >"$root/out"
 printf 'installed\r\nagain\r\n' >"$root/want"
 cmp "$root/out" "$root/want" || { echo "the installed shell wrote:"; od -c "$root/out"; exit 1; }

@@ -38,6 +38,7 @@ TEST(ConsoleWithoutTerminal, WritesGoToStandardOutputOrErrorByHandle) {
 }
 
 TEST(ConsoleWithoutTerminal, StandardHandlesOnFilesAreFiles) {
+    testutil::HostRootDrive root; // the files lie on C:
     auto r = runchild(
         [] {
             testutil::startlayer();
@@ -57,6 +58,7 @@ TEST(ConsoleWithoutTerminal, StandardHandlesOnFilesAreFiles) {
 }
 
 TEST(ConsoleWithoutTerminal, ChildConsoleHandlesMapTheSameWay) {
+    testutil::HostRootDrive root;
     testutil::TempDir dir;
     testutil::writefile(dir / "prog", "#!/bin/sh\necho out\necho err >&2\ncat\necho done\n", 0755);
     const std::string prog = dir / "prog";
@@ -245,6 +247,7 @@ TEST_F(Terminal, AKeyTypedRightAfterAnEscGoesToTheNextLine) {
 }
 
 TEST_F(Terminal, ChildrenRunInTheHostModes) {
+    testutil::HostRootDrive root;
     const std::string result = dir / "result";
     testutil::writefile(dir / "prog", "#!/bin/sh\nstty -a > \"$1\"\n", 0755);
     const std::string prog = dir / "prog";

@@ -38,6 +38,7 @@ class Exec : public ::testing::Test {
             return -1;
         return dos::childcode();
     }
+    testutil::HostRootDrive root;
     testutil::TempDir dir;
 };
 

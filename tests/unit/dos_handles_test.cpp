@@ -60,6 +60,7 @@ class Handles : public ::testing::Test {
         for (int h = 5; h < dos::kMaxHandles; ++h)
             dos::close(h);
     }
+    testutil::HostRootDrive root;
     testutil::TempDir dir;
 };
 

@@ -213,6 +213,7 @@ TEST_F(Paths, StartsOnTheDriveHoldingTheHostDirectory) {
     std::string mounts = "C:" + dir.path() + ";D:" + dir.path() + "/d/";
     std::string saved(4096, '\0');
     ASSERT_NE(::getcwd(saved.data(), saved.size()), nullptr);
+    testutil::SavedVariable drives("DOSDRIVES");
     ASSERT_EQ(::setenv("DOSDRIVES", mounts.c_str(), 1), 0);
     ASSERT_EQ(::chdir(host("d/Inner").c_str()), 0);
     dos::host::startdrives();
@@ -221,7 +222,6 @@ TEST_F(Paths, StartsOnTheDriveHoldingTheHostDirectory) {
     dos::getcwd(0, cwd);
     std::string hostcwd = dos::host::hostcwd();
     ASSERT_EQ(::chdir(saved.c_str()), 0);
-    ::unsetenv("DOSDRIVES");
     EXPECT_EQ(drive, 3) << "the longest root wins";
     EXPECT_EQ(cwd, "INNER");
     EXPECT_EQ(hostcwd, host("d/Inner"));
@@ -236,6 +236,7 @@ TEST_F(Paths, TheHostDirectoryThroughALinkIsFoundOnItsDrive) {
     ASSERT_NE(::getcwd(saved.data(), saved.size()), nullptr);
     const char* pwd = std::getenv("PWD");
     std::string savedpwd = pwd ? pwd : "";
+    testutil::SavedVariable drives("DOSDRIVES");
     ASSERT_EQ(::setenv("DOSDRIVES", mounts.c_str(), 1), 0);
     ASSERT_EQ(::chdir(host("link/Inner").c_str()), 0);
     ::setenv("PWD", host("link/Inner").c_str(), 1); // as a shell that followed the link sets it
@@ -245,7 +246,6 @@ TEST_F(Paths, TheHostDirectoryThroughALinkIsFoundOnItsDrive) {
     dos::getcwd(0, cwd);
     ASSERT_EQ(::chdir(saved.c_str()), 0);
     ::setenv("PWD", savedpwd.c_str(), 1);
-    ::unsetenv("DOSDRIVES");
     EXPECT_EQ(drive, 3);
     EXPECT_EQ(cwd, "INNER");
 }

@@ -160,6 +160,7 @@ TEST(Scratch, RemovedWhenTheShellCrashes) {
 }
 
 TEST(Scratch, TheNamesAreFilesOnly) {
+    testutil::HostRootDrive root;
     testutil::startlayer();
     const std::string& scratch = dos::host::scratchdir();
     EXPECT_EQ(dos::mkdir("/tmp/here"), -1);

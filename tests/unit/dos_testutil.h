@@ -1,6 +1,7 @@
 // Helpers for the tests of the DOS layer and the runtime: scratch host
-// directories, whole-file reads and writes, and child processes that run a
-// piece of the layer with chosen standard descriptors and no terminal.
+// directories, whole-file reads and writes, environment variables put back,
+// the host root as a drive, and child processes that run a piece of the
+// layer with chosen standard descriptors and no terminal.
 #pragma once
 
 #include <csignal>
@@ -8,16 +9,19 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "dos/dos.h"
+#include "dos/host/host.h"
 
 namespace testutil {
 
-// A fresh host directory, removed with its contents at the end.
+// A fresh host directory, removed with its contents at the end by the
+// process that made it: a forked child that exits leaves it alone.
 class TempDir {
   public:
     TempDir() {
@@ -26,7 +30,7 @@ class TempDir {
     }
     ~TempDir() {
         std::string cmd = "rm -rf '" + path_ + "'";
-        if (!path_.empty() && std::system(cmd.c_str()) != 0)
+        if (!path_.empty() && owner_ == ::getpid() && std::system(cmd.c_str()) != 0)
             std::perror("rm");
     }
     TempDir(const TempDir&) = delete;
@@ -36,6 +40,7 @@ class TempDir {
 
   private:
     std::string path_;
+    pid_t owner_ = ::getpid();
 };
 
 inline std::string readfile(const std::string& path) {
@@ -65,6 +70,50 @@ inline bool exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
 }
+
+// An environment variable as it was when the object was made, put back
+// when it goes (or at putback).
+class SavedVariable {
+  public:
+    explicit SavedVariable(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name))
+            value_ = value;
+    }
+    ~SavedVariable() { putback(); }
+    SavedVariable(const SavedVariable&) = delete;
+    SavedVariable& operator=(const SavedVariable&) = delete;
+    void putback() const {
+        if (value_)
+            ::setenv(name_, value_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> value_;
+};
+
+// Drive C: as the host root for the life of the object, for tests that
+// hand host paths to the layer as they are: in this process and in the
+// layer a child starts (DOSDRIVES). The test program's drives come back
+// after.
+class HostRootDrive {
+  public:
+    HostRootDrive() {
+        ::setenv("DOSDRIVES", "C:/", 1);
+        dos::host::startdrives();
+    }
+    ~HostRootDrive() {
+        saved_.putback();
+        dos::host::startdrives();
+    }
+    HostRootDrive(const HostRootDrive&) = delete;
+    HostRootDrive& operator=(const HostRootDrive&) = delete;
+
+  private:
+    SavedVariable saved_{"DOSDRIVES"};
+};
 
 // Brings the layer up in this process with SIGINT at its default first, as
 // a shell started from a terminal finds it.

@@ -50,6 +50,7 @@ class Runtime : public ::testing::Test {
         dos::close(h);
         return path;
     }
+    testutil::HostRootDrive root;
     testutil::TempDir dir;
 };
 
