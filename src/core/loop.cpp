@@ -149,9 +149,10 @@ void startup(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg.starts_with('-')) {
-            bool verbose = Level::innermost().verbose;
-            options(arg, true, verbose);
-            setverbose(verbose);
+            // The letters act in turn on the shell's own flag: V before S
+            // makes the start-up script verbose, the script's echo on or
+            // off holds after it.
+            options(arg, true, Level::innermost().verbose);
             continue;
         }
         putenv(std::to_string(position++) + "=" + std::string(arg));

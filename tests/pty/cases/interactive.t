@@ -57,3 +57,40 @@
 < 0% 
 > exit
 --- status: 0
+
+=== -v before -s makes the start-up script verbose
+--- file: shell.rc
+echo from rc
+--- args: -vs
+< echo from rc\r
+< from rc\r
+< 0% 
+> echo hi
+< \necho hi\r
+< hi\r
+< 1% 
+
+=== echo on in the start-up script holds for the session
+--- file: shell.rc
+echo on
+--- args: -s
+< 0% 
+> echo hi
+< \necho hi\r
+< hi\r
+< 1% 
+
+=== sh -v is verbose inside and leaves the outer loop as it was
+< 0% 
+> sh -v
+< 0% 
+> echo inner
+< \necho inner\r
+< inner\r
+< 1% 
+> exit
+< \nexit\r
+< 1% 
+> echo outer
+< \nouter\r
+< 2% 
