@@ -111,11 +111,12 @@ Blanks blanksupto(std::string_view s) {
     return s.empty() ? Blanks::not_joined : Blanks::joined;
 }
 
-} // namespace
-
-bool plainline(std::string_view s) {
-    if (Blanks b = blanksupto(s); b != Blanks::quoted)
-        return b == Blanks::joined;
+template <Path path>
+bool plainlineby(std::string_view s) {
+    if (path == Path::shortcut) {
+        if (Blanks b = blanksupto(s); b != Blanks::quoted)
+            return b == Blanks::joined;
+    }
     for (std::size_t i = 0;;) {
         if (i >= s.size() || iswhite(static_cast<unsigned char>(s[i])))
             return false; // no word where one must begin
@@ -129,6 +130,16 @@ bool plainline(std::string_view s) {
             return false;
         i = end + 1;
     }
+}
+
+} // namespace
+
+bool plainline(std::string_view s) {
+    return plainlineby<Path::shortcut>(s);
+}
+
+[[gnu::flatten]] bool general::plainline(std::string_view s) {
+    return plainlineby<Path::general>(s);
 }
 
 void unclosedquote() {

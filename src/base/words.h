@@ -70,6 +70,19 @@ bool forwords(std::string_view line, Each each) {
 // expansion stage leaves alone when it has nothing else to do.
 bool plainline(std::string_view s);
 
+// The general paths. A routine that takes a shortcut where a line needs no
+// work has its general path, the routine without the shortcut, declared
+// beside it in namespace general, so that tests can hold every shortcut
+// against the word rules it restates; the shell never calls them. Inside,
+// the routine is a template on the Path it takes. What is there only for
+// tests takes in all it calls (flatten), so that each helper is still
+// called from the shell's own path alone and inlined there as before.
+enum class Path { shortcut, general };
+namespace general {
+// plainline word by word, without the pre-scan of its unquoted part.
+bool plainline(std::string_view s);
+} // namespace general
+
 // The number of the last word of s (count minus one); -1 without words.
 int wordcount(std::string_view s);
 

@@ -216,12 +216,13 @@ void closeredirected() {
     redirout = -1;
 }
 
-} // namespace
-
-std::optional<std::string> redirect(std::string_view cmd) {
+// Taken into redirect whole, as it was its body: left to itself the
+// compiler keeps a function this large out of line.
+template <Path path>
+[[gnu::always_inline]] inline std::optional<std::string> redirectby(std::string_view cmd) {
     redirin = -1;
     redirout = -1;
-    if (nothingtodo(cmd))
+    if (path == Path::shortcut && nothingtodo(cmd))
         return std::string(cmd);
     bool noclobber = noclobberset();
     bool join = false;
@@ -266,6 +267,16 @@ std::optional<std::string> redirect(std::string_view cmd) {
             dos::forcedup(1, 2);
     }
     return kept;
+}
+
+} // namespace
+
+std::optional<std::string> redirect(std::string_view cmd) {
+    return redirectby<Path::shortcut>(cmd);
+}
+
+[[gnu::flatten]] std::optional<std::string> general::redirect(std::string_view cmd) {
+    return redirectby<Path::general>(cmd);
 }
 
 void cutshort(std::string_view name) {

@@ -12,6 +12,11 @@ namespace shell {
 // left.
 std::optional<std::string> redirect(std::string_view cmd);
 
+// Without its shortcut, for tests (see general in base/words.h).
+namespace general {
+std::optional<std::string> redirect(std::string_view cmd);
+} // namespace general
+
 // Deletes the here-document file when one was written and closes what the
 // last redirect opened.
 void unredirect();

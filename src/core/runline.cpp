@@ -98,8 +98,9 @@ bool untouched(const std::string& line) {
            !aliasof(nthword(line, 0).text);
 }
 
+template <Path path>
 std::optional<std::string> expand(const std::string& line) {
-    if (untouched(line))
+    if (path == Path::shortcut && untouched(line))
         return line;
     auto text = aliasexpand(line);
     if (text)
@@ -115,11 +116,12 @@ std::optional<std::string> expand(const std::string& line) {
 // backslash protects the next character from the splitter only. The text is
 // compacted in place as backslashes go (w trails r), so a line of any
 // length costs one pass.
+template <Path path>
 void split(std::string& text) {
     auto cuts = [](char c) {
         return c == '\\' || c == '"' || c == '\'' || c == ';' || c == '&' || c == '|';
     };
-    if (std::none_of(text.begin(), text.end(), cuts)) {
+    if (path == Path::shortcut && std::none_of(text.begin(), text.end(), cuts)) {
         run(pipein(std::move(text))); // one segment, nothing to take out
         return;
     }
@@ -190,12 +192,28 @@ int runline(const std::string& line) {
         return -1;
     HistoryRing& history = Level::innermost().history;
     history.keep(line);
-    auto text = expand(line);
+    auto text = expand<Path::shortcut>(line);
     if (!text)
         return -1;
     history.keep(*text);
-    split(*text);
+    split<Path::shortcut>(*text);
     return 0;
+}
+
+[[gnu::flatten]] std::optional<std::string> expandline(const std::string& line) {
+    return expand<Path::shortcut>(line);
+}
+
+[[gnu::flatten]] void splitline(std::string& text) {
+    split<Path::shortcut>(text);
+}
+
+[[gnu::flatten]] std::optional<std::string> general::expandline(const std::string& line) {
+    return expand<Path::general>(line);
+}
+
+[[gnu::flatten]] void general::splitline(std::string& text) {
+    split<Path::general>(text);
 }
 
 void setexecutor(Executor run) {

@@ -24,8 +24,11 @@ std::optional<std::string_view> aliasof(std::string_view word) {
     return getenv(aliaskey(word));
 }
 
-std::optional<std::string> aliasexpand(std::string_view line) {
-    if (plainline(line)) {
+namespace {
+
+template <Path path>
+std::optional<std::string> aliasexpandby(std::string_view line) {
+    if (path == Path::shortcut && plainline(line)) {
         // The words stand joined: only the first one can change.
         std::string_view first = nthword(line, 0).text;
         auto value = aliasof(first);
@@ -44,6 +47,16 @@ std::optional<std::string> aliasexpand(std::string_view line) {
         return true;
     });
     return whole ? result : std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> aliasexpand(std::string_view line) {
+    return aliasexpandby<Path::shortcut>(line);
+}
+
+[[gnu::flatten]] std::optional<std::string> general::aliasexpand(std::string_view line) {
+    return aliasexpandby<Path::general>(line);
 }
 
 } // namespace shell

@@ -18,4 +18,9 @@ std::string aliaskey(std::string_view name);
 // none).
 std::optional<std::string_view> aliasof(std::string_view word);
 
+// Without its shortcut, for tests (see general in base/words.h).
+namespace general {
+std::optional<std::string> aliasexpand(std::string_view line);
+} // namespace general
+
 } // namespace shell

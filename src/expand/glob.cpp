@@ -82,12 +82,15 @@ const char* nextname() {
     return found ? found->name : nullptr;
 }
 
-std::optional<std::string> globexpand(std::string_view line) {
+namespace {
+
+template <Path path>
+std::optional<std::string> globexpandby(std::string_view line) {
     // Two searches of the whole line: find_first_of would search the set
     // once for every character of it.
     bool nopattern =
         line.find('*') == std::string_view::npos && line.find('?') == std::string_view::npos;
-    if (nopattern && plainline(line))
+    if (path == Path::shortcut && nopattern && plainline(line))
         return std::string(line); // no pattern, and the words stand joined
     std::optional<std::string> result;
     bool whole = forwords(line, [&](std::string_view word, bool) {
@@ -98,6 +101,16 @@ std::optional<std::string> globexpand(std::string_view line) {
         return true;
     });
     return whole ? result : std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> globexpand(std::string_view line) {
+    return globexpandby<Path::shortcut>(line);
+}
+
+[[gnu::flatten]] std::optional<std::string> general::globexpand(std::string_view line) {
+    return globexpandby<Path::general>(line);
 }
 
 } // namespace shell

@@ -23,4 +23,9 @@ const char* nextname();
 // is left or on an unclosed quote.
 std::optional<std::string> globexpand(std::string_view line);
 
+// Without its shortcut, for tests (see general in base/words.h).
+namespace general {
+std::optional<std::string> globexpand(std::string_view line);
+} // namespace general
+
 } // namespace shell

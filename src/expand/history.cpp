@@ -171,10 +171,9 @@ void badexpression() {
     rt::eprintf("bad history expression\n");
 }
 
-} // namespace
-
-std::optional<std::string> histexpand(std::string_view line, const HistoryRing& ring) {
-    if (line.find('!') == std::string_view::npos && plainline(line))
+template <Path path>
+std::optional<std::string> histexpandby(std::string_view line, const HistoryRing& ring) {
+    if (path == Path::shortcut && line.find('!') == std::string_view::npos && plainline(line))
         return std::string(line); // no reference, and the words stand joined
     std::optional<std::string> result;
     bool whole = forwords(line, [&](std::string_view word, bool) {
@@ -196,6 +195,17 @@ std::optional<std::string> histexpand(std::string_view line, const HistoryRing& 
         return true;
     });
     return whole ? result : std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> histexpand(std::string_view line, const HistoryRing& ring) {
+    return histexpandby<Path::shortcut>(line, ring);
+}
+
+[[gnu::flatten]] std::optional<std::string> general::histexpand(std::string_view line,
+                                                                const HistoryRing& ring) {
+    return histexpandby<Path::general>(line, ring);
 }
 
 int HistoryRing::resize(std::string_view arg) {

@@ -51,4 +51,9 @@ class HistoryRing {
 // "bad history expression".
 std::optional<std::string> histexpand(std::string_view line, const HistoryRing& ring);
 
+// Without its shortcut, for tests (see general in base/words.h).
+namespace general {
+std::optional<std::string> histexpand(std::string_view line, const HistoryRing& ring);
+} // namespace general
+
 } // namespace shell

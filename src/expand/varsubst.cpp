@@ -41,6 +41,9 @@ std::size_t reference(std::string_view word, std::size_t at, std::string& out) {
     return at + 1 + name.size();
 }
 
+// Up to the next reference or escape a word stands as written: the shortcut
+// copies that run at once, the general path a character at a time.
+template <Path path>
 std::string substitute(std::string_view word) {
     if (word.front() == '\'')
         return std::string(word);
@@ -61,14 +64,29 @@ std::string substitute(std::string_view word) {
             out += quoted ? unescape(next) : next;
             at += 2;
         } else {
-            // Up to the next reference or escape the word stands as written.
             std::size_t next =
-                std::min({word.find('$', at + 1), word.find('\\', at + 1), word.size()});
+                path == Path::general
+                    ? at + 1
+                    : std::min({word.find('$', at + 1), word.find('\\', at + 1), word.size()});
             out.append(word.substr(at, next - at));
             at = next;
         }
     }
     return out;
+}
+
+template <Path path>
+std::optional<std::string> varsubstby(std::string_view line) {
+    std::optional<std::string> result;
+    bool whole = forwords(line, [&](std::string_view word, bool first) {
+        if (path == Path::shortcut && word.find('$') == std::string_view::npos &&
+            word.find('\\') == std::string_view::npos)
+            addword(result, word, !first); // nothing in it to substitute
+        else
+            addword(result, substitute<path>(word), !first);
+        return true;
+    });
+    return whole ? result : std::nullopt;
 }
 
 } // namespace
@@ -85,15 +103,11 @@ std::string_view varname(std::string_view text) {
 }
 
 std::optional<std::string> varsubst(std::string_view line) {
-    std::optional<std::string> result;
-    bool whole = forwords(line, [&](std::string_view word, bool first) {
-        if (word.find('$') == std::string_view::npos && word.find('\\') == std::string_view::npos)
-            addword(result, word, !first); // nothing in it to substitute
-        else
-            addword(result, substitute(word), !first);
-        return true;
-    });
-    return whole ? result : std::nullopt;
+    return varsubstby<Path::shortcut>(line);
+}
+
+[[gnu::flatten]] std::optional<std::string> general::varsubst(std::string_view line) {
+    return varsubstby<Path::general>(line);
 }
 
 } // namespace shell

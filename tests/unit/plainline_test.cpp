@@ -12,6 +12,7 @@
 #include "expand/glob.h"
 #include "expand/history.h"
 #include "expand/varsubst.h"
+#include "wordlines.h"
 
 namespace {
 
@@ -51,6 +52,15 @@ TEST(PlainLine, MeansTheWordsJoinToTheLineItself) {
     for (int i = 0; i < 100000; ++i) {
         std::string s = randomline(rng);
         ASSERT_EQ(shell::plainline(s), joined(s) == s) << s;
+    }
+}
+
+// The pre-scan of the unquoted part against the words alone, and both
+// against the words joined, on the lines the other shortcuts are held on.
+TEST(PlainLine, OnTheWordLinesThePreScanAgreesWithTheWords) {
+    for (const std::string& s : testutil::wordlines()) {
+        EXPECT_EQ(shell::plainline(s), joined(s) == s) << testing::PrintToString(s);
+        EXPECT_EQ(shell::plainline(s), shell::general::plainline(s)) << testing::PrintToString(s);
     }
 }
 
