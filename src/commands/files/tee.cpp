@@ -2,49 +2,72 @@
 // file.
 #include <string>
 
+#include "base/bufwriter.h"
+#include "base/handle.h"
 #include "base/interrupt.h"
 #include "commands/builtins.h"
+#include "dos/dos.h"
 #include "runtime/runtime.h"
 
 namespace shell::cmd {
 
 namespace {
 
-// One of tee's two outputs; one that fails is reported once and dropped,
-// and the copy goes on into the other.
-struct Output {
-    rt::StreamPtr stream;
-    const char* name;
-    bool failed = false;
+// One of tee's two outputs, written as a text stream writes its handle: at
+// once on a device, in large writes on a file. One that fails is reported
+// once and dropped, and the copy goes on into the other.
+class Output {
+  public:
+    // A handle DOS does not know is no output: open() is false.
+    Output(int handle, const char* name) : Output(handle, dos::devinfo(handle), name) {}
 
     void put(const std::string& text) {
-        if (stream && !failed && rt::fputs(text, stream.get()) < 0)
+        if (!open())
+            return;
+        writer_.puttext(text);
+        if (writer_.failed())
             fail();
     }
     void close() {
-        if (stream && rt::fclose(stream) < 0 && !failed)
+        if (!handle_.ok())
+            return;
+        bool written = writer_.flush();
+        if ((handle_.close() < 0 || !written) && !failed_)
             fail();
     }
+    bool open() const { return handle_.ok() && !failed_; }
+    bool failed() const { return failed_; }
+    bool exists() const { return handle_.ok(); }
+
+  private:
+    Output(int handle, int info, const char* name)
+        : handle_(info < 0 ? -1 : handle), name_(name),
+          writer_(handle_.get(), info >= 0 && (info & dos::diDevice) ? 0 : rt::kStreamBuffer) {}
+
     void fail() {
-        failed = true;
-        rt::eprintf("tee : can't write %s\n", name);
+        failed_ = true;
+        rt::eprintf("tee : can't write %s\n", name_);
     }
-    bool open() const { return stream && !failed; }
+
+    Handle handle_; // closed after the writer has written what it holds
+    const char* name_;
+    BufWriter writer_;
+    bool failed_ = false;
 };
 
 int teecopy(int argc, char** argv) {
     // Only the first operand names the file; without one the name is empty.
     const char* name = argc > 1 ? argv[1] : "";
-    Output file{rt::fopen(name, "w"), name};
-    if (!file.stream)
+    Output file(dos::create(name, 0), name);
+    if (!file.exists())
         rt::eprintf("can't open %s\n", name);
     rt::StreamPtr in = rt::fdopen(0, "r");
     if (!in) {
         rt::eprintf("can't open stdin\n");
         return -1;
     }
-    Output out{rt::fdopen(1, "w"), "stdout"};
-    if (!out.stream) {
+    Output out(1, "stdout");
+    if (!out.exists()) {
         rt::eprintf("can't open stdout\n");
         return -1;
     }
@@ -59,7 +82,7 @@ int teecopy(int argc, char** argv) {
     in.reset();
     out.close();
     file.close();
-    return out.failed || file.failed ? -1 : 0;
+    return out.failed() || file.failed() ? -1 : 0;
 }
 
 } // namespace
