@@ -9,6 +9,7 @@
 
 #include "base/handle.h"
 #include "base/interrupt.h"
+#include "base/messages.h"
 #include "base/output.h"
 #include "base/words.h"
 #include "commands/builtins.h"
@@ -237,7 +238,7 @@ int dumpfile(int argc, char** argv) {
 } // namespace
 
 int dump(int argc, char** argv) {
-    return interruptible("Interrupted\r\n", [&] { return dumpfile(argc, argv); });
+    return interruptible(msg::kInterrupted, [&] { return dumpfile(argc, argv); });
 }
 
 } // namespace shell::cmd

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/interrupt.h"
+#include "base/messages.h"
 #include "commands/builtins.h"
 #include "runtime/runtime.h"
 
@@ -142,7 +143,7 @@ int fgrepfiles(int argc, char** argv) {
 } // namespace
 
 int fgrep(int argc, char** argv) {
-    return interruptible("Interrupted\r\n", [&] { return fgrepfiles(argc, argv); });
+    return interruptible(msg::kInterrupted, [&] { return fgrepfiles(argc, argv); });
 }
 
 } // namespace shell::cmd

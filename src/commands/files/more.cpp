@@ -8,6 +8,7 @@
 
 #include "base/bufwriter.h"
 #include "base/interrupt.h"
+#include "base/messages.h"
 #include "commands/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
@@ -271,7 +272,7 @@ int morefiles(int argc, char** argv) {
 } // namespace
 
 int more(int argc, char** argv) {
-    return interruptible("Interrupted\r\n", [&] { return morefiles(argc, argv); });
+    return interruptible(msg::kInterrupted, [&] { return morefiles(argc, argv); });
 }
 
 } // namespace shell::cmd

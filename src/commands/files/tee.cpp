@@ -5,6 +5,7 @@
 #include "base/bufwriter.h"
 #include "base/handle.h"
 #include "base/interrupt.h"
+#include "base/messages.h"
 #include "commands/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
@@ -88,7 +89,7 @@ int teecopy(int argc, char** argv) {
 } // namespace
 
 int tee(int argc, char** argv) {
-    return interruptible("Interrupted\r\n", [&] { return teecopy(argc, argv); });
+    return interruptible(msg::kInterrupted, [&] { return teecopy(argc, argv); });
 }
 
 } // namespace shell::cmd

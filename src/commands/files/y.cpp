@@ -1,6 +1,7 @@
 // y: standard input to standard output, then the named files after it, as
 // cat writes them.
 #include "base/interrupt.h"
+#include "base/messages.h"
 #include "commands/builtins.h"
 #include "runtime/runtime.h"
 
@@ -37,7 +38,7 @@ int ycopy(int argc, char** argv) {
 } // namespace
 
 int y(int argc, char** argv) {
-    return interruptible("Interrupted\r\n", [&] { return ycopy(argc, argv); });
+    return interruptible(msg::kInterrupted, [&] { return ycopy(argc, argv); });
 }
 
 } // namespace shell::cmd
