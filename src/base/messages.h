@@ -12,6 +12,24 @@ namespace shell::msg {
 // What a command that takes Ctrl-C for itself says when one ends it.
 constexpr std::string_view kInterrupted = "Interrupted\r\n";
 
+// ---- Command lines ----------------------------------------------------------------
+
+// A quote without its closing one; the splitter says it with a '!' after.
+constexpr std::string_view kNoClosingQuotes = "No closing quotes on command line";
+
+// ---- Opening, reading and writing ------------------------------------------------------
+//
+// "can't open NAME"; "cat : can't write stdout"; "cp : error writing NAME".
+
+constexpr std::string_view kCantOpen = "can't open ";
+constexpr std::string_view kCantWrite = "can't write ";
+constexpr std::string_view kErrorWriting = "error writing ";
+constexpr std::string_view kStdin = "stdin";
+constexpr std::string_view kStdout = "stdout";
+// Capitalised, with the system error report after it: "cat : Can't open
+// stdout: ...".
+constexpr std::string_view kCantOpenStdout = "Can't open stdout";
+
 // ---- The environment ---------------------------------------------------------------
 
 // An entry without NAME=, and a set whose words make none.

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "base/bufwriter.h"
+#include "base/messages.h"
+#include "base/output.h"
 #include "base/path.h"
 #include "commands/builtins.h"
 #include "commands/dirs/diskfree.h"
@@ -282,7 +284,7 @@ int Lister::end(int result) {
     out_.flush();
     if (!out_.failed())
         return result;
-    rt::eprintf("ls : error writing output\n");
+    errorline({"ls : ", msg::kErrorWriting, "output"});
     return -1;
 }
 

@@ -211,7 +211,7 @@ int dumpfile(int argc, char** argv) {
 
     rt::StreamPtr out = rt::fdopen(1, "w");
     if (!out) {
-        rt::perror("dump : Can't open stdout");
+        rt::perror(std::string("dump : ").append(msg::kCantOpenStdout));
         return -1;
     }
     Lines lines(start, count, out.get());
@@ -229,7 +229,7 @@ int dumpfile(int argc, char** argv) {
             break;
     }
     if (rt::fclose(out) < 0 || lines.failed()) {
-        writebytes(2, "dump : can't write stdout\r\n");
+        errorline({"dump : ", msg::kCantWrite, msg::kStdout});
         return -1;
     }
     return 0;

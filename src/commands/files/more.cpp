@@ -9,6 +9,7 @@
 #include "base/bufwriter.h"
 #include "base/interrupt.h"
 #include "base/messages.h"
+#include "base/output.h"
 #include "commands/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
@@ -196,7 +197,7 @@ bool taboption(const char* word) {
 }
 
 int cantwrite() {
-    rt::eprintf("more : can't write stdout\n");
+    errorline({"more : ", msg::kCantWrite, msg::kStdout});
     return -1;
 }
 
@@ -257,7 +258,7 @@ int morefiles(int argc, char** argv) {
     for (int i = first; i < argc && !pager.failed(); ++i) {
         rt::StreamPtr in = rt::fopen(argv[i], "r");
         if (!in) {
-            rt::eprintf("more - can't open %s\n", argv[i]);
+            errorline({"more - ", msg::kCantOpen, argv[i]});
             continue;
         }
         Shown file{std::string(argv[i]).substr(0, kNameMax), 0};

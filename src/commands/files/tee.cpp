@@ -1,11 +1,13 @@
 // tee: standard input to standard output and, at the same time, into one
 // file.
 #include <string>
+#include <string_view>
 
 #include "base/bufwriter.h"
 #include "base/handle.h"
 #include "base/interrupt.h"
 #include "base/messages.h"
+#include "base/output.h"
 #include "commands/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
@@ -20,7 +22,7 @@ namespace {
 class Output {
   public:
     // A handle DOS does not know is no output: open() is false.
-    Output(int handle, const char* name) : Output(handle, dos::devinfo(handle), name) {}
+    Output(int handle, std::string_view name) : Output(handle, dos::devinfo(handle), name) {}
 
     void put(const std::string& text) {
         if (!open())
@@ -41,17 +43,17 @@ class Output {
     bool exists() const { return handle_.ok(); }
 
   private:
-    Output(int handle, int info, const char* name)
+    Output(int handle, int info, std::string_view name)
         : handle_(info < 0 ? -1 : handle), name_(name),
           writer_(handle_.get(), info >= 0 && (info & dos::diDevice) ? 0 : rt::kStreamBuffer) {}
 
     void fail() {
         failed_ = true;
-        rt::eprintf("tee : can't write %s\n", name_);
+        errorline({"tee : ", msg::kCantWrite, name_});
     }
 
     Handle handle_; // closed after the writer has written what it holds
-    const char* name_;
+    std::string_view name_;
     BufWriter writer_;
     bool failed_ = false;
 };
@@ -61,15 +63,15 @@ int teecopy(int argc, char** argv) {
     const char* name = argc > 1 ? argv[1] : "";
     Output file(dos::create(name, 0), name);
     if (!file.exists())
-        rt::eprintf("can't open %s\n", name);
+        errorline({msg::kCantOpen, name});
     rt::StreamPtr in = rt::fdopen(0, "r");
     if (!in) {
-        rt::eprintf("can't open stdin\n");
+        errorline({msg::kCantOpen, msg::kStdin});
         return -1;
     }
-    Output out(1, "stdout");
+    Output out(1, msg::kStdout);
     if (!out.exists()) {
-        rt::eprintf("can't open stdout\n");
+        errorline({msg::kCantOpen, msg::kStdout});
         return -1;
     }
     std::string text;
