@@ -3,6 +3,7 @@
 // backslash and without a drive, so popd goes back on whatever drive is
 // current then.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/doserror.h"
@@ -16,6 +17,7 @@ namespace shell::cmd {
 namespace {
 
 constexpr std::size_t kStackDepth = 10;
+constexpr std::string_view kPushd = "pushd"; // as its reports name it
 
 std::vector<std::string> stack; // the newest entry last
 
@@ -29,7 +31,7 @@ int pushd(int argc, char** argv) {
     }
     std::string here;
     if (dos::getcwd(0, here) != 0) {
-        rt::perror("pushd");
+        rt::perror(kPushd);
         return -1;
     }
     // Checked before moving, so a refused pushd never moves the user.
@@ -41,7 +43,7 @@ int pushd(int argc, char** argv) {
     // Room is made first: once the directory has changed, the entry is kept.
     std::string entry = "\\" + here;
     stack.reserve(kStackDepth);
-    if (doscall("pushd", argv[1], 0x3B) != 0)
+    if (doscall(kPushd, argv[1], 0x3B) != 0)
         return -1;
     stack.push_back(std::move(entry));
     return 0;
