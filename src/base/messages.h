@@ -1,5 +1,5 @@
-// Texts the shell writes in more than one place, each named once here for
-// every floor from expand up. A text that one file alone writes more than
+// Texts the shell writes in more than one place, named once here for base
+// and every floor above it. A text that one file alone writes more than
 // once is named in that file.
 #pragma once
 
