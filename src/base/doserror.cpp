@@ -2,7 +2,6 @@
 #include "base/doserror.h"
 
 #include <array>
-#include <string>
 
 #include "base/output.h"
 #include "dos/dos.h"
@@ -60,10 +59,7 @@ constexpr std::array<std::string_view, 19> kDosTexts{
 
 void doserror(std::string_view name, int code) {
     std::string_view text = code >= 1 && code <= 18 ? kDosTexts[code - 1] : kDosTexts.back();
-    std::string line;
-    line.reserve(name.size() + text.size() + 5);
-    line.append(name).append(" : ").append(text).append("\r\n");
-    writebytes(2, line);
+    errorline({name, " : ", text});
 }
 
 } // namespace shell

@@ -18,6 +18,13 @@ void writebytes(int handle, std::string_view text) {
     dos::write(handle, text.data(), text.size());
 }
 
+void errorline(std::initializer_list<std::string_view> parts) {
+    std::string line;
+    for (std::string_view part : parts)
+        line.append(part);
+    writebytes(2, line.append("\r\n"));
+}
+
 void newline() {
     writebytes(1, "\r\n");
 }

@@ -2,12 +2,16 @@
 // ends, and whether a handle is the console.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 namespace shell {
 
 // One unbuffered write of the bytes as they are to a handle.
 void writebytes(int handle, std::string_view text);
+// The parts one after another and CR LF, in one write to handle 2: a
+// message of the shell's own.
+void errorline(std::initializer_list<std::string_view> parts);
 // CR LF to handle 1.
 void newline();
 // One character to handle 1, a CR before each LF, one write each.

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "base/messages.h"
+#include "base/output.h"
 #include "runtime/runtime.h"
 
 namespace shell {
@@ -143,7 +145,7 @@ bool plainline(std::string_view s) {
 }
 
 void unclosedquote() {
-    rt::eprintf("No closing quotes on command line\n");
+    errorline({msg::kNoClosingQuotes});
 }
 
 int wordcount(std::string_view s) {

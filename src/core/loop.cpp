@@ -60,11 +60,16 @@ bool longoption(int argc, char** argv) {
     return false;
 }
 
-// What an exhausted heap does inside a loop: the report xmalloc gives, then
-// the exit command's switch character.
-void outofmemory() {
+// The report xmalloc gives when the heap is exhausted.
+void heapreport() {
     dos::seterror(dos::eNoMemory);
     rt::perror("malloc");
+}
+
+// What an exhausted heap does inside a loop: its report, then the exit
+// command's switch character.
+void outofmemory() {
+    heapreport();
     dos::setswitchar(savedswitch);
 }
 
@@ -171,8 +176,7 @@ void start(int argc, char** argv) {
         startup(argc, argv);
     } catch (const std::bad_alloc&) {
         // No loop to end yet: the program ends, as when savestr fails.
-        dos::seterror(dos::eNoMemory);
-        rt::perror("malloc");
+        heapreport();
         rt::exit(255);
     }
     savedswitch = dos::getswitchar();

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "base/messages.h"
+#include "base/output.h"
 #include "base/path.h"
 #include "base/words.h"
 #include "core/loop.h"
@@ -143,7 +145,7 @@ bool heredoc(const std::string& delimiter) {
     dos::remove(kHereFile);
     rt::StreamPtr file = rt::fopen(kHereFile, "w");
     if (!file) {
-        rt::eprintf("can't open %s\n", std::string(kHereFile).c_str());
+        errorline({msg::kCantOpen, kHereFile});
         return false;
     }
     bool ended = false, whole = true;

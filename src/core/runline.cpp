@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/messages.h"
+#include "base/output.h"
 #include "base/words.h"
 #include "core/execute.h"
 #include "core/level.h"
@@ -16,7 +18,6 @@
 #include "expand/glob.h"
 #include "expand/history.h"
 #include "expand/varsubst.h"
-#include "runtime/runtime.h"
 
 namespace shell {
 
@@ -148,7 +149,7 @@ void split(std::string& text) {
                 keep(r);
             }
             if (r >= n) {
-                rt::eprintf("No closing quotes on command line!\n");
+                errorline({msg::kNoClosingQuotes, "!"});
                 return;
             }
             keep(r);

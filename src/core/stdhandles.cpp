@@ -2,12 +2,16 @@
 // were is saved first and put back after it.
 #include "core/stdhandles.h"
 
+#include <string_view>
+
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 
 namespace shell {
 
 namespace {
+
+constexpr std::string_view kNoConsole = "sh : can't open console";
 
 int stdindup = -1;
 
@@ -29,7 +33,7 @@ SavedStdHandles::~SavedStdHandles() {
 int savestd(SavedStdHandles& rec) {
     int con = dos::open("con", dos::rdwr);
     if (con < 0) {
-        rt::perror("sh : can't open console");
+        rt::perror(kNoConsole);
         return -1;
     }
     // A standard handle that is closed is saved as -1 and gets the console
@@ -58,7 +62,7 @@ int savestd(SavedStdHandles& rec) {
         }
         if (con > 2)
             dos::close(con);
-        rt::perror("sh : can't open console");
+        rt::perror(kNoConsole);
         return -1;
     }
     rec.in = saved[0];

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/messages.h"
 #include "base/output.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
@@ -21,7 +22,6 @@ namespace shell {
 namespace {
 
 constexpr std::size_t kKeyMax = 32; // getenv compares this much of a name
-constexpr std::string_view kBadFormat = "Improper environment string format!!\r\n";
 
 // On a paragraph boundary, as DOS wants an environment segment.
 alignas(16) std::array<char, kEnvSize> block{};
@@ -149,7 +149,7 @@ class Stager {
 };
 
 int badformat() {
-    writebytes(2, kBadFormat);
+    writebytes(2, msg::kImproperEnvironment);
     return -1;
 }
 

@@ -3,10 +3,10 @@
 // drive exists.
 #include <string>
 
+#include "base/doserror.h"
 #include "commands/builtins.h"
 #include "commands/dirs/diskfree.h"
 #include "dos/dos.h"
-#include "runtime/runtime.h"
 
 namespace shell::cmd {
 
@@ -17,7 +17,7 @@ int drive(int argc, char** argv) {
     dos::setdrive(number - 1);
     std::string probe;
     if (dos::getcwd(number, probe) != 0) {
-        rt::eprintf("%s : invalid drive\n", argv[0]);
+        doserror(argv[0], dos::eBadDrive); // "a: : invalid drive"
         return -1;
     }
     return 0;

@@ -12,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/bufwriter.h"
+#include "base/messages.h"
+#include "base/output.h"
 #include "base/path.h"
 #include "commands/builtins.h"
 #include "commands/dirs/diskfree.h"
@@ -51,43 +54,6 @@ struct Entry {
     dos::FindRecord found;
     std::uint64_t size; // the full size; the record's field stops at 4 GiB
 };
-
-// Handle 1 as ls writes it: the bytes of one character per write, sent in
-// large writes. A short write (a full disk) is remembered.
-class Output {
-  public:
-    void put(std::string_view text) {
-        if (failed_)
-            return; // nothing more reaches the handle
-        buffer_.append(text);
-        if (buffer_.size() >= kWriteAt)
-            flush();
-    }
-    void flush() {
-        if (buffer_.empty() || failed_)
-            return;
-        long written = dos::write(1, buffer_.data(), buffer_.size());
-        failed_ = written != static_cast<long>(buffer_.size());
-        buffer_.clear();
-    }
-    bool failed() const { return failed_; }
-
-  private:
-    std::string buffer_;
-    bool failed_ = false;
-};
-
-// Each LF as CR LF, as every text ls writes reaches handle 1.
-std::string crlf(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 // The drive a pattern names for the free-space line: 1 for A; 0 without a
 // drive; kNoDrive, which no drive answers, for no letter before the colon.
@@ -206,6 +172,10 @@ std::string longfield(const Entry& e, int thisyear) {
 class Lister {
   public:
     explicit Lister(int thisyear) : thisyear_(thisyear) {}
+    // A listing that Ctrl-C abandons shows nothing more of it.
+    ~Lister() { out_.drop(); }
+    Lister(const Lister&) = delete;
+    Lister& operator=(const Lister&) = delete;
 
     // Applies the letters of an option word; false after a conflict.
     bool options(std::string_view letters);
@@ -228,7 +198,7 @@ class Lister {
 
     Options opt_;
     int thisyear_;
-    Output out_;
+    BufWriter out_{1, kWriteAt};       // handle 1, in large writes
     std::vector<dos::FileId> descent_; // the directories being listed, outermost first
 };
 
@@ -314,7 +284,7 @@ int Lister::end(int result) {
     out_.flush();
     if (!out_.failed())
         return result;
-    rt::eprintf("ls : error writing output\n");
+    errorline({"ls : ", msg::kErrorWriting, "output"});
     return -1;
 }
 
@@ -324,7 +294,7 @@ int Lister::listdir(const std::string& pattern, int drive) {
         return -1;
     sortentries(table, opt_.sort);
     if (!opt_.quiet)
-        out_.put(crlf("\n" + pattern + "\n"));
+        out_.puttext("\n" + pattern + "\n");
     show(table, drive);
     out_.flush(); // each directory reaches the screen when it is done
     if (out_.failed())

@@ -1,5 +1,6 @@
 // pushd: saves the current directory on the stack and changes to another.
 #include <string>
+#include <string_view>
 
 #include "base/doserror.h"
 #include "base/output.h"
@@ -10,6 +11,12 @@
 
 namespace shell::cmd {
 
+namespace {
+
+constexpr std::string_view kPushd = "pushd"; // as its reports name it
+
+} // namespace
+
 int pushd(int argc, char** argv) {
     if (argc < 2) {
         writebytes(2, "usage : pushd newdir");
@@ -18,7 +25,7 @@ int pushd(int argc, char** argv) {
     }
     std::string here;
     if (dos::getcwd(0, here) != 0) {
-        rt::perror("pushd");
+        rt::perror(kPushd);
         return -1;
     }
     std::vector<std::string>& stack = dirstack();
@@ -31,7 +38,7 @@ int pushd(int argc, char** argv) {
     // Room is made first: once the directory has changed, the entry is kept.
     std::string entry = "\\" + here;
     stack.reserve(kStackDepth);
-    if (doscall("pushd", argv[1], 0x3B) != 0)
+    if (doscall(kPushd, argv[1], 0x3B) != 0)
         return -1;
     stack.push_back(std::move(entry));
     return 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/messages.h"
 #include "base/output.h"
 #include "commands/builtins.h"
 #include "expand/env.h"
@@ -31,7 +32,7 @@ int set(int argc, char** argv) {
         // set NAME value: further words are ignored
         text.append(name).append("=").append(second);
     } else {
-        writebytes(2, "Improper environment string format!!\r\n");
+        writebytes(2, msg::kImproperEnvironment);
         return 0;
     }
     putenv(text);

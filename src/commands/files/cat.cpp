@@ -1,6 +1,10 @@
 // cat: the named files one after another, or standard input, to standard
 // output as text.
+#include <string>
+
 #include "base/interrupt.h"
+#include "base/messages.h"
+#include "base/output.h"
 #include "commands/builtins.h"
 #include "runtime/runtime.h"
 
@@ -11,7 +15,7 @@ namespace {
 int catfiles(int argc, char** argv) {
     rt::StreamPtr out = rt::fdopen(1, "w");
     if (!out) {
-        rt::perror("cat : Can't open stdout");
+        rt::perror(std::string("cat : ").append(msg::kCantOpenStdout));
         return -1;
     }
     bool written = true;
@@ -26,13 +30,13 @@ int catfiles(int argc, char** argv) {
     for (int i = 1; i < argc && written; ++i) {
         rt::StreamPtr in = rt::fopen(argv[i], "r");
         if (!in) {
-            rt::eprintf("can't open %s\n", argv[i]);
+            errorline({msg::kCantOpen, argv[i]});
             continue;
         }
         written = rt::fcopy(in.get(), out.get()) == 0;
     }
     if (rt::fclose(out) < 0 || !written) {
-        rt::eprintf("cat : can't write stdout\n");
+        errorline({"cat : ", msg::kCantWrite, msg::kStdout});
         return -1;
     }
     return 0;

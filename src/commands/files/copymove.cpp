@@ -6,6 +6,8 @@
 #include <string>
 
 #include "base/handle.h"
+#include "base/messages.h"
+#include "base/output.h"
 #include "base/path.h"
 #include "runtime/runtime.h"
 
@@ -46,9 +48,9 @@ class CopyBuffer {
     unsigned paragraphs_ = 0;
 };
 
-void say(const char* format, std::string_view cmdname, std::string_view name) {
-    rt::eprintf(format, static_cast<int>(cmdname.size()), cmdname.data(),
-                static_cast<int>(name.size()), name.data());
+// "cmdname : text name", as the copy reports its failures.
+void say(std::string_view cmdname, std::string_view text, std::string_view name) {
+    errorline({cmdname, " : ", text, name});
 }
 
 // The bytes of in to out; 0, or -1 after the message.
@@ -57,7 +59,7 @@ int copybytes(const CopyBuffer& buf, int in, int out, const Dest& dest, std::str
     for (;;) {
         long got = dos::read(in, buf.data(), buf.size());
         if (got < 0) {
-            say("%.*s : error reading %.*s\n", cmdname, src);
+            say(cmdname, "error reading ", src);
             return -1;
         }
         if (got == 0)
@@ -69,7 +71,7 @@ int copybytes(const CopyBuffer& buf, int in, int out, const Dest& dest, std::str
             // layer gives a full disk.
             if (put >= 0)
                 dos::seterror(dos::eAccessDenied);
-            say("%.*s : error writing %.*s\n", cmdname, dest.shown);
+            say(cmdname, msg::kErrorWriting, dest.shown);
             return -1;
         }
     }
@@ -144,7 +146,7 @@ int copyfile(const Dest& dest, std::string_view src, std::string_view cmdname,
     }
     Handle in(dos::open(src, dos::rdonly));
     if (!in.ok()) {
-        say("%.*s : can't open %.*s\n", cmdname, src);
+        say(cmdname, msg::kCantOpen, src);
         return -1;
     }
     if (samefile(dest, src, cmdname))
@@ -153,7 +155,7 @@ int copyfile(const Dest& dest, std::string_view src, std::string_view cmdname,
         *copied = {};
     Handle out(dos::createcopy(dest.path, in.get(), dest.match));
     if (!out.ok()) {
-        say("%.*s : can't open %.*s\n", cmdname, dest.shown);
+        say(cmdname, msg::kCantOpen, dest.shown);
         return -1;
     }
     if (copybytes(buf, in.get(), out.get(), dest, src, cmdname) != 0)
@@ -165,7 +167,7 @@ int copyfile(const Dest& dest, std::string_view src, std::string_view cmdname,
     }
     // A host that could not store the bytes may say so only at the close.
     if (out.close() != 0) {
-        say("%.*s : error writing %.*s\n", cmdname, dest.shown);
+        say(cmdname, msg::kErrorWriting, dest.shown);
         return -1;
     }
     return 0;

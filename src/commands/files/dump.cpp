@@ -9,6 +9,7 @@
 
 #include "base/handle.h"
 #include "base/interrupt.h"
+#include "base/messages.h"
 #include "base/output.h"
 #include "base/words.h"
 #include "commands/builtins.h"
@@ -210,7 +211,7 @@ int dumpfile(int argc, char** argv) {
 
     rt::StreamPtr out = rt::fdopen(1, "w");
     if (!out) {
-        rt::perror("dump : Can't open stdout");
+        rt::perror(std::string("dump : ").append(msg::kCantOpenStdout));
         return -1;
     }
     Lines lines(start, count, out.get());
@@ -228,7 +229,7 @@ int dumpfile(int argc, char** argv) {
             break;
     }
     if (rt::fclose(out) < 0 || lines.failed()) {
-        writebytes(2, "dump : can't write stdout\r\n");
+        errorline({"dump : ", msg::kCantWrite, msg::kStdout});
         return -1;
     }
     return 0;
@@ -237,7 +238,7 @@ int dumpfile(int argc, char** argv) {
 } // namespace
 
 int dump(int argc, char** argv) {
-    return interruptible("Interrupted\r\n", [&] { return dumpfile(argc, argv); });
+    return interruptible(msg::kInterrupted, [&] { return dumpfile(argc, argv); });
 }
 
 } // namespace shell::cmd

@@ -6,12 +6,16 @@
 #include <string_view>
 
 #include "base/interrupt.h"
+#include "base/messages.h"
+#include "base/output.h"
 #include "commands/builtins.h"
 #include "runtime/runtime.h"
 
 namespace shell::cmd {
 
 namespace {
+
+constexpr std::string_view kCouldntOpen = "couldn't open ";
 
 // Searches whole lines, however long: text is read in large pieces and the
 // pattern is looked for across every complete line they hold, so no match
@@ -26,7 +30,7 @@ class Search {
     }
 
     // Prints the matching lines of in under name; true when there was one.
-    bool input(const char* name, rt::Stream* in) {
+    bool input(std::string_view name, rt::Stream* in) {
         name_ = name;
         line_ = 1;
         bool matched = false;
@@ -97,7 +101,7 @@ class Search {
     rt::Stream* out_;
     bool never_ = false;
     bool failed_ = false;
-    const char* name_ = "";
+    std::string_view name_;
     long long line_ = 1;
 };
 
@@ -112,7 +116,7 @@ int fgrepfiles(int argc, char** argv) {
     }
     rt::StreamPtr out = rt::fdopen(1, "w");
     if (!out) {
-        rt::perror("fgrep : Can't open stdout");
+        rt::perror(std::string("fgrep : ").append(msg::kCantOpenStdout));
         return -1;
     }
     Search search(argv[1], out.get());
@@ -120,20 +124,20 @@ int fgrepfiles(int argc, char** argv) {
     if (argc == 2) {
         rt::StreamPtr in = rt::fdopen(0, "r");
         if (in)
-            found = search.input("stdin", in.get());
+            found = search.input(msg::kStdin, in.get());
         else
-            rt::eprintf("couldn't open stdin\n");
+            errorline({kCouldntOpen, msg::kStdin});
     }
     for (int i = 2; i < argc && !search.failed(); ++i) {
         rt::StreamPtr in = rt::fopen(argv[i], "r");
         if (!in) {
-            rt::eprintf("couldn't open %s\n", argv[i]);
+            errorline({kCouldntOpen, argv[i]});
             continue;
         }
         found |= search.input(argv[i], in.get());
     }
     if (rt::fclose(out) < 0 || search.failed()) {
-        rt::eprintf("fgrep : can't write stdout\n");
+        errorline({"fgrep : ", msg::kCantWrite, msg::kStdout});
         return -1;
     }
     return found ? 0 : 1;
@@ -142,7 +146,7 @@ int fgrepfiles(int argc, char** argv) {
 } // namespace
 
 int fgrep(int argc, char** argv) {
-    return interruptible("Interrupted\r\n", [&] { return fgrepfiles(argc, argv); });
+    return interruptible(msg::kInterrupted, [&] { return fgrepfiles(argc, argv); });
 }
 
 } // namespace shell::cmd

@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/bufwriter.h"
 #include "base/interrupt.h"
+#include "base/messages.h"
+#include "base/output.h"
 #include "commands/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
@@ -65,12 +68,8 @@ class Pager {
   public:
     // screen: output is a device and is paged; brief: the prompts are
     // "-more-" and "-done-" rather than the file's name, size and share.
-    Pager(bool screen, bool brief) : screen_(screen), brief_(brief) {}
-    // What was shown before an interrupt stays shown (Ctrl-C is ignored by
-    // then, so the write cannot throw).
-    ~Pager() { flush(); }
-    Pager(const Pager&) = delete;
-    Pager& operator=(const Pager&) = delete;
+    Pager(bool screen, bool brief)
+        : screen_(screen), brief_(brief), out_(1, screen ? 0 : kCopyHeld) {}
 
     enum Result { shown, quit };
 
@@ -78,39 +77,40 @@ class Pager {
         int rows = 1;
         continuing_ = false;
         std::string piece;
-        while (!failed_ && rt::fgets(piece, kPiece, in)) {
+        while (!out_.failed() && rt::fgets(piece, kPiece, in)) {
             bool fresh = !continuing_;
             if (screen_ && rows == 1) {
-                put(kClear);
+                out_.put(kClear);
                 fresh = true; // the cursor is back in the top left corner
             }
             rows += showline(piece, fresh);
             if (!screen_ || rows < kFullPage)
                 continue;
-            put(kStatusRow);
+            out_.put(kStatusRow);
             if (brief_)
-                put("-more-");
+                out_.put("-more-");
             else
-                put(rt::format("%s - %10lld bytes - %d%% displayed - <ESC> = skip to next file"
-                               "\x1b[0;1;33;44m",
-                               file.name.c_str(), file.size,
-                               percentshown(rt::ftell(in), file.size)));
+                out_.put(rt::format("%s - %10lld bytes - %d%% displayed - <ESC> = skip to next file"
+                                    "\x1b[0;1;33;44m",
+                                    file.name.c_str(), file.size,
+                                    percentshown(rt::ftell(in), file.size)));
             int key = waitkey();
             if (key == kCtrlC)
                 return quit;
             if (key == kEscape) {
-                put(kPlain);
+                out_.put(kPlain);
                 return shown;
             }
             rows = 1;
         }
         if (screen_ && rows != 1) {
-            put(kStatusRow);
+            out_.put(kStatusRow);
             if (brief_)
-                put("-done-\x1b[0m");
+                out_.put("-done-\x1b[0m");
             else
-                put(rt::format("%s - %10lld characters - %d%% displayed\x1b[0m", file.name.c_str(),
-                               file.size, percentshown(rt::ftell(in), file.size)));
+                out_.put(rt::format("%s - %10lld characters - %d%% displayed\x1b[0m",
+                                    file.name.c_str(), file.size,
+                                    percentshown(rt::ftell(in), file.size)));
             waitkey();
         }
         return shown;
@@ -119,42 +119,41 @@ class Pager {
     // The CR LF that ends the run, and everything held; false when standard
     // output failed, now or before.
     bool finish() {
-        held_ += "\r\n";
-        return flush();
+        out_.put("\r\n");
+        return out_.flush();
     }
 
-    bool failed() const { return failed_; }
+    bool failed() const { return out_.failed(); }
 
   private:
-    bool flush() {
-        if (!held_.empty() && !failed_) {
-            long put = dos::write(1, held_.data(), held_.size());
-            failed_ = put != static_cast<long>(held_.size());
-        }
-        held_.clear();
-        return !failed_;
+    // Writes one piece of a line and gives the screen rows it started.
+    int showline(std::string_view text, bool fresh) {
+        int rows = 0;
+        out_.putbuilt([&](std::string& shown) { rows = layout(text, fresh, shown); });
+        continuing_ = text.empty() || text.back() != '\n';
+        return rows;
     }
 
-    // Writes one piece of a line and gives the screen rows it started. A
-    // piece that continues a line goes on from the column where the one
-    // before it ended.
-    int showline(std::string_view text, bool fresh) {
+    // Appends what shows a piece to shown, tabs expanded and each LF as
+    // CR LF, and gives the rows it started. A piece that continues a line
+    // goes on from the column where the one before it ended.
+    int layout(std::string_view text, bool fresh, std::string& shown) {
         int rows = fresh ? 1 : 0;
         long long column = fresh ? 0 : column_;
         for (char c : text) {
             if (c == '\t') {
                 long long stop = column + tabwidth - column % tabwidth;
-                held_.append(static_cast<std::size_t>(stop - column + 1), ' ');
+                shown.append(static_cast<std::size_t>(stop - column + 1), ' ');
                 column = stop + 1;
             } else if (c == '\n') {
-                held_ += "\r\n";
+                shown += "\r\n";
                 ++column;
             } else {
-                held_ += c;
+                shown += c;
                 ++column;
             }
             if (column == kLastColumn) {
-                held_ += "\r\n";
+                shown += "\r\n";
                 column = 1;
                 ++rows;
             } else if (column > kLastColumn) {
@@ -163,26 +162,19 @@ class Pager {
             }
         }
         column_ = column;
-        continuing_ = text.empty() || text.back() != '\n';
-        if (screen_ || held_.size() >= kCopyHeld)
-            flush();
         return rows;
     }
 
-    void put(std::string_view text) {
-        held_ += text;
-        flush();
-    }
-
     int waitkey() {
-        if (!flush())
+        if (!out_.flush())
             return kCtrlC; // nothing more can be shown
         return dos::keyin(false);
     }
 
     bool screen_, brief_;
-    std::string held_;
-    bool failed_ = false;
+    // Handle 1: a screen gets each piece at once, a copy large writes. What
+    // was shown before an interrupt stays shown.
+    BufWriter out_;
     bool continuing_ = false; // the last piece ended inside its line
     long long column_ = 0;
 };
@@ -205,7 +197,7 @@ bool taboption(const char* word) {
 }
 
 int cantwrite() {
-    rt::eprintf("more : can't write stdout\n");
+    errorline({"more : ", msg::kCantWrite, msg::kStdout});
     return -1;
 }
 
@@ -266,7 +258,7 @@ int morefiles(int argc, char** argv) {
     for (int i = first; i < argc && !pager.failed(); ++i) {
         rt::StreamPtr in = rt::fopen(argv[i], "r");
         if (!in) {
-            rt::eprintf("more - can't open %s\n", argv[i]);
+            errorline({"more - ", msg::kCantOpen, argv[i]});
             continue;
         }
         Shown file{std::string(argv[i]).substr(0, kNameMax), 0};
@@ -281,7 +273,7 @@ int morefiles(int argc, char** argv) {
 } // namespace
 
 int more(int argc, char** argv) {
-    return interruptible("Interrupted\r\n", [&] { return morefiles(argc, argv); });
+    return interruptible(msg::kInterrupted, [&] { return morefiles(argc, argv); });
 }
 
 } // namespace shell::cmd

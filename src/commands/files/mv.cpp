@@ -13,6 +13,8 @@ namespace shell::cmd {
 
 namespace {
 
+constexpr std::string_view kName = "mv"; // as its reports name it
+
 void moving(std::string_view how, std::string_view src, std::string_view dest) {
     rt::eprintf("%.*smoving %.*s to %.*s\n", static_cast<int>(how.size()), how.data(),
                 static_cast<int>(src.size()), src.data(), static_cast<int>(dest.size()),
@@ -29,7 +31,7 @@ int dropsource(std::string_view src, const dos::FileId& copied) {
         return -1;
     }
     if (dos::remove(src) != 0) {
-        rt::perror("mv");
+        rt::perror(kName);
         return -1;
     }
     return 0;
@@ -48,7 +50,7 @@ int move(const Dest& dest, std::string_view src, std::string_view name, bool rep
         break;
     }
     if (report)
-        rt::perror("mv");
+        rt::perror(kName);
     return -1;
 }
 
@@ -67,7 +69,7 @@ int ontofile(const std::string& target, std::string_view src, std::string_view n
         return -1;
     // The target goes only as the source takes its place.
     if (dos::replace(src, target) != 0) {
-        rt::perror("mv");
+        rt::perror(kName);
         return -1;
     }
     return 0;
@@ -80,7 +82,7 @@ int onesource(const std::string& target, std::string_view typed, std::string_vie
     if (!isdir(target)) {
         moving("", src, typed);
         if (dos::rename(src, typed) != 0) {
-            rt::perror("mv");
+            rt::perror(kName);
             return -1;
         }
         return 0;
@@ -108,7 +110,7 @@ int mv(int argc, char** argv) {
     }
     if (argc == 3)
         return onesource(target, typed, argv[1], name, verbose);
-    return eachinto(argc, argv, target, "mv", [&](const Dest& dest, std::string_view src) {
+    return eachinto(argc, argv, target, kName, [&](const Dest& dest, std::string_view src) {
         moving("", src, dest.shown);
         return move(dest, src, name, true);
     });

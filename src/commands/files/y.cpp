@@ -1,6 +1,8 @@
 // y: standard input to standard output, then the named files after it, as
 // cat writes them.
 #include "base/interrupt.h"
+#include "base/messages.h"
+#include "base/output.h"
 #include "commands/builtins.h"
 #include "runtime/runtime.h"
 
@@ -11,18 +13,18 @@ namespace {
 int ycopy(int argc, char** argv) {
     rt::StreamPtr in = rt::fdopen(0, "r");
     if (!in) {
-        rt::eprintf("can't open stdin\n");
+        errorline({msg::kCantOpen, msg::kStdin});
         return -1;
     }
     rt::StreamPtr out = rt::fdopen(1, "w");
     if (!out) {
-        rt::eprintf("can't open stdout\n");
+        errorline({msg::kCantOpen, msg::kStdout});
         return -1;
     }
     bool written = rt::fcopy(in.get(), out.get()) == 0;
     // All of standard input reaches handle 1 before the first named file.
     if (!written || rt::fflush(out.get()) < 0) {
-        rt::eprintf("y : can't write stdout\n");
+        errorline({"y : ", msg::kCantWrite, msg::kStdout});
         return -1;
     }
     if (argc < 2)
@@ -37,7 +39,7 @@ int ycopy(int argc, char** argv) {
 } // namespace
 
 int y(int argc, char** argv) {
-    return interruptible("Interrupted\r\n", [&] { return ycopy(argc, argv); });
+    return interruptible(msg::kInterrupted, [&] { return ycopy(argc, argv); });
 }
 
 } // namespace shell::cmd
