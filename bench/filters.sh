@@ -10,13 +10,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# About 100 MB of lines of words, a third of them without an "e".
-awk 'BEGIN { srand(7); split("alpha bravo charlie delta echo foxtrot golf hotel india kilo lima", w, " ");
-     n = 0; while (n < 100000000) { line = ""; k = 4 + int(rand() * 8);
-       for (i = 0; i < k; i++) line = line w[1 + int(rand() * 11)] " ";
-       line = line int(rand() * 100000); print line; n += length(line) + 1 } }' >big
-
 . "$here/lib.sh"
+
+# About 100 MB of text.
+textlines 100000000 >big
 
 shell() { echo "$1" | DOSDRIVES="C:$work" setsid -w "$ours"; }
 row() { printf "%-34s %7s ms %7s ms   %s\n" "$1" "$(ms "$2")" "$(ms "$3")" "$(ratio "$2" "$3")"; }

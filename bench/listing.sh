@@ -12,29 +12,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 entries=10000
 
-mkdir "$work/flat" "$work/tree"
-(
-    cd "$work/flat"
-    i=0
-    while [ $i -lt $entries ]; do
-        : >"F$i.TXT"
-        : >"Long File Name $i.text"
-        i=$((i + 2))
-    done
-    cd "$work/tree"
-    d=0
-    while [ $d -lt 100 ]; do
-        mkdir "dir$d"
-        f=0
-        while [ $f -lt 100 ]; do
-            : >"dir$d/f$f.c"
-            f=$((f + 1))
-        done
-        d=$((d + 1))
-    done
-)
-
 . "$(dirname "$0")/lib.sh"
+
+mkdir "$work/flat" "$work/tree"
+flatdir "$work/flat" $entries
+treedir "$work/tree" 100 100
 
 # Our shell running one ls command in a directory of $work, C: being $work.
 shellls() {

@@ -16,37 +16,15 @@ starts=${STARTS:-200}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-i=0
-: >"$work/ours.sh"
-: >"$work/posix.sh"
-while [ $i -lt 5000 ]; do
-    echo "echo hello world $i" >>"$work/ours.sh"
-    echo "set X=value$i" >>"$work/ours.sh"
-    echo "echo hello world $i" >>"$work/posix.sh"
-    echo "X=value$i" >>"$work/posix.sh"
-    i=$((i + 1))
-done
-echo exit >"$work/exit.sh"
+. "$(dirname "$0")/lib.sh"
 
-# The mixed shape: four kinds of line, 2,500 of each, after one alias.
-echo "alias hi 'echo hello'" >"$work/ours-mixed.sh"
-echo "alias hi='echo hello'" >"$work/posix-mixed.sh"
-i=0
-while [ $i -lt 2500 ]; do
-    echo "set N=$i" >>"$work/ours-mixed.sh"
-    echo "hi there \$N" >>"$work/ours-mixed.sh"
-    echo "echo line \$N > $work/out.txt" >>"$work/ours-mixed.sh"
-    echo "set Y=\$N ; echo \$N" >>"$work/ours-mixed.sh"
-    echo "N=$i" >>"$work/posix-mixed.sh"
-    echo "hi there \$N" >>"$work/posix-mixed.sh"
-    echo "echo line \$N > $work/out.txt" >>"$work/posix-mixed.sh"
-    echo "Y=\$N ; echo \$N" >>"$work/posix-mixed.sh"
-    i=$((i + 1))
-done
+builtinlines ours >"$work/ours.sh"
+builtinlines posix >"$work/posix.sh"
+echo exit >"$work/exit.sh"
+mixedlines ours "$work/out.txt" >"$work/ours-mixed.sh"
+mixedlines posix "$work/out.txt" >"$work/posix-mixed.sh"
 # bash expands aliases in a script only when told to.
 { echo "shopt -s expand_aliases"; cat "$work/posix-mixed.sh"; } >"$work/bash-mixed.sh"
-
-. "$(dirname "$0")/lib.sh"
 
 # Microseconds for one run of: shell < script (best of $runs).
 bestper() {
