@@ -5,18 +5,38 @@
 #include <functional>
 #include <string_view>
 
+#include "runtime/runtime.h"
+
 namespace shell {
 
 // Thrown by the handler catchinterrupt puts in force.
 struct Interrupt {};
 
-// Runs body with a Ctrl-C handler of its own in force: true when body ran
-// to its end, false when a Ctrl-C left it (its destructors have closed what
-// it held). The interrupt turns further Ctrl-C off, so that a second one
-// cannot cut the way out short, and then runs after, when given. The
-// disposition in force before is back afterwards on every way out.
-bool catchinterrupt(const std::function<void()>& body,
-                    const std::function<void()>& after = nullptr);
+// That handler: further Ctrl-C off, so that a second one cannot cut the
+// way out short, then Interrupt.
+void onintr(int);
+
+// Runs body with onintr in force: true when body ran to its end, false
+// when a Ctrl-C left it (its destructors have closed what it held), after
+// after has run, still with Ctrl-C off. The disposition in force before is
+// back afterwards on every way out. A template, as it runs around every
+// builtin.
+template <class Body, class After>
+bool catchinterrupt(Body&& body, After&& after) {
+    rt::Disposition intr(onintr);
+    try {
+        body();
+        return true;
+    } catch (const Interrupt&) {
+        after();
+        return false;
+    }
+}
+
+template <class Body>
+bool catchinterrupt(Body&& body) {
+    return catchinterrupt(body, [] {});
+}
 
 // Commands that run long take Ctrl-C for themselves: body's result, or,
 // after an interrupt, message written directly to handle 2 and -1.

@@ -2,31 +2,23 @@
 
 namespace shell {
 
-namespace {
-
-Level* inner = nullptr;
-
-} // namespace
-
 Level::Level(Outside) : interactive(false), verbose(false), pipes(nullptr), outer_(nullptr) {}
 
 Level::Level(bool reads)
     : interactive(reads), verbose(innermost().verbose), history(reads), pipes(&innermost().pipes),
       outer_(&innermost()) {
-    inner = this;
+    inner_ = this;
 }
 
 Level::~Level() {
-    inner = outer_;
+    inner_ = outer_;
 }
 
-Level& Level::innermost() {
-    if (!inner) {
-        // Never destroyed: its pipe files are nobody's once the program ends.
-        static Level* outside = new Level(Outside{});
-        inner = outside;
-    }
-    return *inner;
+Level& Level::outside() {
+    // Never destroyed: its pipe files are nobody's once the program ends.
+    static Level* level = new Level(Outside{});
+    inner_ = level;
+    return *level;
 }
 
 bool verbose() {

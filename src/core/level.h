@@ -21,7 +21,7 @@ class Level {
 
     // The innermost running level, or the shell's own state outside every
     // loop (start-up, and lines run without one), which keeps no lines.
-    static Level& innermost();
+    static Level& innermost() { return inner_ ? *inner_ : outside(); }
     // Whether this level is a command loop's.
     bool isloop() const { return outer_ != nullptr; }
 
@@ -33,7 +33,9 @@ class Level {
   private:
     struct Outside {};
     explicit Level(Outside);
+    static Level& outside();
 
+    static inline Level* inner_ = nullptr;
     Level* outer_;
 };
 

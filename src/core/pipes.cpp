@@ -20,12 +20,6 @@ Pipes::~Pipes() {
             dos::close(dos::create(kNames[i], 0));
 }
 
-void Pipes::startline() {
-    pipeturn_ = 0;
-    pipepending_ = false;
-    cut = false;
-}
-
 bool Pipes::usedoutside(std::size_t file) const {
     for (const Pipes* p = outer_; p; p = p->outer_)
         if (p->used_[file])

@@ -29,7 +29,11 @@ class Pipes {
     Pipes& operator=(const Pipes&) = delete;
 
     // A new line: the first file, no pipe pending, nothing cut.
-    void startline();
+    void startline() {
+        pipeturn_ = 0;
+        pipepending_ = false;
+        cut = false;
+    }
     // The segment reads the current file when the one before ended in a pipe.
     void input(std::string& segment);
     // A segment before a '|': it reads the pipe before it, if any, and

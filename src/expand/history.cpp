@@ -37,11 +37,6 @@ const std::string* HistoryRing::line(long event) const {
     return slot ? &*slot : nullptr;
 }
 
-void HistoryRing::keep(std::string text) {
-    if (!lines_.empty())
-        lines_[index()] = std::move(text);
-}
-
 void HistoryRing::empty() {
     count_ = 0;
     lines_.clear();

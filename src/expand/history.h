@@ -30,8 +30,12 @@ class HistoryRing {
     // The line an event left; null when the ring keeps no lines or the slot
     // is empty (event 0 after "history N").
     const std::string* line(long event) const;
-    // The text of the line in hand, in its slot (nothing when no lines are kept).
-    void keep(std::string text);
+    // The text of the line in hand, in its slot (nothing when no lines are
+    // kept: a script's lines cost no copy).
+    void keep(const std::string& text) {
+        if (!lines_.empty())
+            lines_[index()] = text;
+    }
     // The line in hand is counted: the next one is a new event.
     void advance() { ++count_; }
     // "history N": N empty slots, count 0; -1 and nothing changed for an N
