@@ -16,7 +16,6 @@ constexpr bool iswhite(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-//
 // Words are separated by white space. A word that begins with a quote runs to
 // the next occurrence of that quote and keeps both quotes; inside it a
 // backslash takes the next character along, so an escaped quote does not end

@@ -114,13 +114,12 @@ void startscript() {
         return; // handle 0 must not be closed when nothing was saved
     dos::close(0);
     dos::open(name, dos::rdonly); // the lowest free handle: 0
-    bool verbose = false;
+    Level& outer = Level::innermost();
     {
         Level level(isconsole(0));
         runloop(level);
-        verbose = level.verbose;
+        outer.verbose = level.verbose; // "echo on" in the script holds for the session
     }
-    setverbose(verbose); // "echo on" in the start-up script holds for the session
     dos::close(0);
     restorestd(saved);
 }
@@ -211,8 +210,8 @@ int nestedloop(int argc, char** argv) {
         [] { rt::eprintf("interrupted\n"); });
     if (!whole)
         return 1;
-    // Ignored before the nested loop starts, so that a Ctrl-C can no longer
-    // leave the argument walk once it is done.
+    // Outside its commands the nested loop ignores Ctrl-C, as the top one
+    // does; catchinterrupt has put back the handler of the command running sh.
     rt::signal(rt::intrignore());
     Level level(isconsole(0));
     level.verbose = verbose;

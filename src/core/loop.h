@@ -5,8 +5,8 @@
 
 namespace shell {
 
-// Thrown to end the innermost command loop: the exit command, a command
-// line grown too long, and running out of memory.
+// Thrown to end the innermost command loop: the exit command, and sh's
+// arguments grown past the line limit.
 struct LoopExit {};
 
 // The program's entry.

@@ -23,7 +23,6 @@ class HistoryRing {
     unsigned count() const { return count_; } // the event number of the line in hand
     unsigned index() const { return count_ % size_; }
     unsigned size() const { return size_; }
-    bool keepslines() const { return keeps_; }
     // The slots, in slot order; empty when the ring keeps no lines.
     const std::vector<std::optional<std::string>>& lines() const { return lines_; }
 
