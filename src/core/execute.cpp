@@ -11,6 +11,7 @@
 #include "base/interrupt.h"
 #include "base/output.h"
 #include "base/words.h"
+#include "core/dosprogram.h"
 #include "core/level.h"
 #include "core/loop.h"
 #include "core/program.h"
@@ -126,7 +127,7 @@ void runprogram(const std::string& text, const std::string& cmd) {
     }
     setstatus(runprog(program ? *program : std::string(), &hostargs));
     if (status == kNoProgram)
-        rt::perror(cmd);
+        reportnoprogram(cmd);
 }
 
 void run(std::string& cmd, const std::string& script) {

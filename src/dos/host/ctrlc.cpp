@@ -153,6 +153,9 @@ void clearbreak() {
 void notebreak() {
     pending = 1;
 }
+bool breakpending() {
+    return pending != 0;
+}
 
 } // namespace host
 

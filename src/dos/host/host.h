@@ -119,6 +119,12 @@ bool scratchon();
 // cannot be made.
 const std::string& scratchdir();
 
+// ---- exec.cpp: what a program started now gets -----------------------------------
+
+// A DOS PATH list as a child's PATH: the host's own while it is the list
+// start-up made, else each DOS path's host path, ':' between them.
+std::string childpathlist(std::string_view doslist);
+
 // ---- environment.cpp: the environment and the PATH given at start ---------------
 
 // Takes the host's environment: the block is made when first wanted, its

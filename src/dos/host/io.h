@@ -36,6 +36,8 @@ void childrunning(bool running);
 const sigset_t& childdefaults();
 // Drops a pending Ctrl-C: the shell ignores the ones typed while a child runs.
 void clearbreak();
+// Whether a Ctrl-C is pending (async-signal-safe to read).
+bool breakpending();
 // A Ctrl-C read as a key where DOS notices it.
 void notebreak();
 

@@ -1,0 +1,457 @@
+// DOS programs and batch files in DOSBox, started for each command and
+// headless. DOSBox shows what a DOS program writes only on its own screen,
+// and its command line cannot carry a command tail or an environment
+// unchanged, so a run goes through files in a directory of its own,
+// mounted in DOSBox as a scratch drive: the host writes the job, the input
+// and a batch; DOSBox runs the batch, whose helper (dosboxhelper.asm) runs
+// the program on handles pointed at files there; when DOSBox has ended,
+// the host copies the output and the error to the command's handles and
+// reads the exit code the batch wrote.
+#include "dos/host/dosbox.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "dos/host/drives.h"
+#include "dos/host/host.h"
+#include "dos/host/io.h"
+
+namespace dos::host {
+namespace {
+
+// Z: is DOSBox's own drive (its COMMAND.COM and tools): no mount replaces it.
+constexpr int kDosboxOwn = 25;
+// The preferred letter of the scratch drive, when no drive of ours has it.
+constexpr int kScratchLetter = 'S' - 'A';
+
+// The layout of the helper's JOB file (see dosboxhelper.asm).
+constexpr std::size_t kJobPath = 130;
+constexpr std::size_t kJobDrive = 260;
+constexpr std::size_t kJobDirs = 261;
+constexpr std::size_t kJobSize = 4096;
+constexpr std::size_t kMaxProgramPath = kJobDrive - kJobPath - 1;
+// The largest environment the helper reads (a DOS block holds 32 KB).
+constexpr std::size_t kMaxEnvironment = 0x8000;
+
+// DOSBox's settings for a run: no window, no sound, no devices, as fast as
+// the host goes.
+constexpr std::string_view kConfig = "[sdl]\nfullscreen=false\noutput=surface\n"
+                                     "[render]\nframeskip=0\n"
+                                     "[cpu]\ncore=auto\ncycles=max\n"
+                                     "[mixer]\nnosound=true\n"
+                                     "[midi]\nmpu401=none\nmididevice=none\n"
+                                     "[sblaster]\nsbtype=none\noplmode=none\n"
+                                     "[gus]\ngus=false\n"
+                                     "[speaker]\npcspeaker=false\ntandy=off\ndisney=false\n"
+                                     "[joystick]\njoysticktype=none\n"
+                                     "[serial]\nserial1=disabled\nserial2=disabled\n"
+                                     "serial3=disabled\nserial4=disabled\n"
+                                     "[ipx]\nipx=false\n";
+
+// The highest exit code DOS has: the batch tests ERRORLEVEL from it down.
+constexpr int kMaxExitCode = 255;
+
+// ---- the environment block --------------------------------------------------------
+
+std::vector<std::string_view> entries(const char* block) {
+    std::vector<std::string_view> out;
+    for (const char* p = block; *p; p += std::string_view(p).size() + 1)
+        out.emplace_back(p);
+    return out;
+}
+
+std::optional<std::string_view> envvalue(const char* block, std::string_view name) {
+    for (std::string_view entry : entries(block))
+        if (entry.size() > name.size() && entry.starts_with(name) && entry[name.size()] == '=')
+            return entry.substr(name.size() + 1);
+    return std::nullopt;
+}
+
+std::size_t blocksize(const char* block) {
+    const char* p = block;
+    while (*p)
+        p += std::string_view(p).size() + 1;
+    return static_cast<std::size_t>(p - block) + 1;
+}
+
+// ---- finding DOSBox ----------------------------------------------------------------
+
+bool executable(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
+// The DOSBox to start: the one DOSBOX names (a host path), else the first
+// "dosbox" along PATH as a program started now would get it. Empty when
+// there is none.
+std::string findengine(const char* env) {
+    auto named = envvalue(env, "DOSBOX");
+    if (named && !named->empty())
+        return executable(std::string(*named)) ? std::string(*named) : std::string();
+    auto path = envvalue(env, "PATH");
+    if (!path)
+        return {};
+    std::string hostlist = childpathlist(*path);
+    std::size_t start = 0;
+    while (start <= hostlist.size()) {
+        std::size_t end = std::min(hostlist.find(':', start), hostlist.size());
+        std::string candidate = hostlist.substr(start, end - start);
+        if (!candidate.empty() && executable(candidate + "/dosbox"))
+            return candidate + "/dosbox";
+        start = end + 1;
+    }
+    return {};
+}
+
+// ---- the run's directory ----------------------------------------------------------
+
+// A directory of the shell's scratch directory for one run, removed with
+// everything DOSBox left in it when the run ends, however it ends.
+class RunDir {
+  public:
+    RunDir() {
+        const std::string& base = scratchdir();
+        if (base.empty())
+            return;
+        std::string name = base + "/dosbox.XXXXXX";
+        if (::mkdtemp(name.data()))
+            path_ = name;
+    }
+    ~RunDir() {
+        std::error_code ignored;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
+    }
+    RunDir(const RunDir&) = delete;
+    RunDir& operator=(const RunDir&) = delete;
+    bool made() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
+    std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+  private:
+    std::string path_;
+};
+
+bool writefile(const std::string& path, std::string_view data) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    while (ok && !data.empty()) {
+        long put = hostwrite(fd, data.data(), data.size());
+        ok = put > 0;
+        if (ok)
+            data.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+// Appends what fd gives from offset on (or, with offset < 0, from where it
+// stands) to the end.
+void readall(int fd, long offset, std::string& out) {
+    char buf[64 * 1024];
+    for (;;) {
+        long got =
+            offset < 0 ? hostread(fd, buf, sizeof buf) : ::pread(fd, buf, sizeof buf, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return;
+        out.append(buf, static_cast<std::size_t>(got));
+        if (offset >= 0)
+            offset += got;
+    }
+}
+
+std::optional<std::string> readfile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string data;
+    readall(fd, 0, data);
+    ::close(fd);
+    return data;
+}
+
+// What the program reads: a file from where handle 0 stands, everything
+// a pipe holds. A terminal or another device gives nothing: DOSBox could
+// only wait there for keys on a screen no one sees.
+std::string input(int fd) {
+    std::string data;
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return data;
+    if (S_ISREG(st.st_mode))
+        readall(fd, std::max<long>(0, ::lseek(fd, 0, SEEK_CUR)), data);
+    else if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))
+        readall(fd, -1, data);
+    return data;
+}
+
+void copyout(const std::optional<std::string>& data, int fd) {
+    if (!data || fd < 0)
+        return;
+    std::string_view rest = *data;
+    while (!rest.empty()) {
+        long put = hostwrite(fd, rest.data(), rest.size());
+        if (put <= 0)
+            return;
+        rest.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+// ---- what DOSBox is given -----------------------------------------------------------
+
+char letter(int drive) {
+    return static_cast<char>('A' + drive);
+}
+
+// Every drive of ours DOSBox can mount at its own letter: not Z:, and not
+// a directory whose name would break DOSBox's quoted mount argument.
+std::vector<int> dosboxdrives() {
+    std::vector<int> drives;
+    for (int d = 0; d < kDosboxOwn; ++d)
+        if (mounted(d) && driveroot(d).find('"') == std::string::npos)
+            drives.push_back(d);
+    return drives;
+}
+
+// S: when it is free, else the last free letter before Z:; -1 when none is.
+int scratchdrive() {
+    if (!mounted(kScratchLetter))
+        return kScratchLetter;
+    for (int d = kDosboxOwn - 1; d >= 2; --d)
+        if (!mounted(d))
+            return d;
+    return -1;
+}
+
+bool has(const std::vector<int>& drives, int d) {
+    return std::find(drives.begin(), drives.end(), d) != drives.end();
+}
+
+// The helper's JOB: the tail record, the program's path, the current drive
+// and each drive's current directory.
+std::string job(const CommandTail* tail, const std::string& dospath, int current,
+                const std::vector<int>& drives) {
+    std::string out(kJobDirs, '\0');
+    std::size_t n = tail ? std::min<std::size_t>(tail->length, kMaxTail) : 0;
+    out[0] = static_cast<char>(n);
+    if (n)
+        out.replace(1, n, tail->text, n);
+    out[1 + n] = '\r';
+    out.replace(kJobPath, dospath.size(), dospath);
+    out[kJobDrive] = static_cast<char>(current);
+    for (int d : drives) {
+        std::string cwd;
+        if (getcwd(d + 1, cwd) == 0)
+            out += std::string(1, letter(d)) + ":\\" + cwd + '\0';
+    }
+    out += '\0';
+    return out;
+}
+
+std::string doubledpercent(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '%')
+            out += '%';
+    }
+    return out;
+}
+
+// DOSBox's command line takes these as redirections wherever they stand.
+bool redirects(std::string_view text) {
+    return text.find_first_of("<>|") != std::string_view::npos;
+}
+
+// The batch DOSBox runs: the helper prepares the drives and the handles,
+// then the program runs (through the helper, or CALL for a batch file, which
+// sees the variables through SET), then ERRORLEVEL goes to the file RC. It
+// ends in EXIT, which ends DOSBox.
+std::string runbatch(DosKind kind, const std::string& dospath, std::string_view tail,
+                     const char* env, char scratch) {
+    std::string s = std::string(1, scratch) + ":\\";
+    std::string out = "@echo off\r\n";
+    if (kind == DosKind::batch)
+        for (std::string_view entry : entries(env))
+            if (entry.find('=') != std::string_view::npos && !entry.starts_with('`') &&
+                !redirects(entry))
+                out += "SET " + doubledpercent(entry) + "\r\n";
+    out += "@" + s + "HELPER.COM R " + scratch + "\r\n";
+    out += "@if errorlevel 1 goto end\r\n";
+    if (kind == DosKind::batch)
+        out += "@CALL " + dospath + doubledpercent(tail) + "\r\n";
+    else
+        out += "@" + s + "HELPER.COM X " + scratch + "\r\n";
+    for (int n = kMaxExitCode; n > 0; --n)
+        out += "@if errorlevel " + std::to_string(n) + " goto c" + std::to_string(n) + "\r\n";
+    for (int n = 0; n <= kMaxExitCode; ++n)
+        out += ":c" + std::to_string(n) + "\r\n@echo " + std::to_string(n) + " >" + s +
+               "RC\r\n@goto end\r\n";
+    return out + ":end\r\n@exit\r\n";
+}
+
+// ---- DOSBox's process -------------------------------------------------------------
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> ptrs;
+    for (auto& t : texts)
+        ptrs.push_back(t.data());
+    ptrs.push_back(nullptr);
+    return ptrs;
+}
+
+// Starts DOSBox on the run's files: no input, its own messages into a log.
+int startengine(const std::string& engine, std::vector<std::string> args, const RunDir& dir,
+                pid_t& pid) {
+    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+                                 "HOME=" + dir.path()};
+    args.insert(args.begin(), engine);
+    std::vector<char*> argv = pointers(args);
+    std::vector<char*> envp = pointers(env);
+    std::string log = dir.file("DOSBOX.LOG");
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                       0600);
+    ::posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawnattr_t attrs;
+    ::posix_spawnattr_init(&attrs);
+    ::posix_spawnattr_setsigdefault(&attrs, &childdefaults());
+    ::posix_spawnattr_setflags(&attrs, POSIX_SPAWN_SETSIGDEF);
+    int err = ::posix_spawn(&pid, engine.c_str(), &actions, &attrs, argv.data(), envp.data());
+    ::posix_spawnattr_destroy(&attrs);
+    ::posix_spawn_file_actions_destroy(&actions);
+    return err;
+}
+
+// SIGINT stays blocked while set, except inside the wait for DOSBox.
+class BlockBreak {
+  public:
+    BlockBreak() {
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, SIGINT);
+        ::sigprocmask(SIG_BLOCK, &set, &old_);
+    }
+    ~BlockBreak() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
+    BlockBreak(const BlockBreak&) = delete;
+    BlockBreak& operator=(const BlockBreak&) = delete;
+    const sigset_t& old() const { return old_; }
+
+  private:
+    sigset_t old_;
+};
+
+// Waits for DOSBox to end. A Ctrl-C ends it at once (SIGKILL: SDL takes
+// SIGINT as a request to quit, which DOSBox may answer late or not at
+// all); true when one did. SIGINT comes in only while the wait sleeps, so
+// none slips in between the look at the flag and the sleep.
+bool waitengine(pid_t pid) {
+    BlockBreak blocked;
+    int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    bool interrupted = false;
+    for (;;) {
+        if (breakpending() && !interrupted) {
+            interrupted = true;
+            ::kill(pid, SIGKILL);
+        }
+        int status = 0;
+        pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR))
+            break;
+        pollfd p{pidfd, POLLIN, 0};
+        timespec poll{0, 50'000'000}; // without a pidfd (before Linux 5.3): look again
+        ::ppoll(&p, pidfd >= 0 ? 1 : 0, pidfd >= 0 ? nullptr : &poll, &blocked.old());
+    }
+    if (pidfd >= 0)
+        ::close(pidfd);
+    clearbreak();
+    return interrupted;
+}
+
+// The exit code the batch wrote ("N \r\n"), or -1.
+int exitcode(const std::optional<std::string>& rc) {
+    if (!rc || rc->empty() || rc->front() < '0' || rc->front() > '9')
+        return -1;
+    return std::atoi(rc->c_str());
+}
+
+} // namespace
+
+int rundosbox(const std::string& hostpath, DosKind kind, const ExecBlock& block, int& code) {
+    const char* env = block.environment ? block.environment : environment().c_str();
+    std::string engine = findengine(env);
+    if (engine.empty())
+        return fail(eNoDosbox);
+    std::vector<int> drives = dosboxdrives();
+    int scratch = scratchdrive();
+    std::string dospath = todospath(hostpath);
+    int programdrive = dospath.empty() ? -1 : dospath[0] - 'A';
+    std::string_view tail;
+    if (block.tail)
+        tail =
+            std::string_view(block.tail->text, std::min<std::size_t>(block.tail->length, kMaxTail));
+    if (scratch < 0 || !has(drives, programdrive) || dospath.size() > kMaxProgramPath ||
+        blocksize(env) > kMaxEnvironment || (kind == DosKind::batch && redirects(tail)))
+        return fail(eDosbox);
+    int current = has(drives, currentdrive()) ? currentdrive() : programdrive;
+    std::string jobtext = job(block.tail, dospath, current, drives);
+    RunDir dir;
+    std::array<int, kMaxHandles> fds = childfds();
+    auto helper = dosboxhelper();
+    if (!dir.made() || jobtext.size() > kJobSize || !writefile(dir.file("JOB"), jobtext) ||
+        !writefile(dir.file("ENV"), std::string_view(env, blocksize(env))) ||
+        !writefile(dir.file("IN"), input(fds[0])) ||
+        !writefile(dir.file("HELPER.COM"),
+                   std::string_view(reinterpret_cast<const char*>(helper.data()), helper.size())) ||
+        !writefile(dir.file("RUN.BAT"), runbatch(kind, dospath, tail, env, letter(scratch))) ||
+        !writefile(dir.file("DOSBOX.CNF"), kConfig))
+        return fail(eDosbox);
+
+    std::vector<std::string> args{"-conf", dir.file("DOSBOX.CNF")};
+    for (int d : drives) {
+        args.push_back("-c");
+        args.push_back(std::string("mount ") + letter(d) + " \"" + driveroot(d) + "\"");
+    }
+    args.push_back("-c");
+    args.push_back(std::string("mount ") + letter(scratch) + " \"" + dir.path() + "\"");
+    args.push_back("-c");
+    args.push_back(std::string(1, letter(scratch)) + ":\\RUN.BAT");
+    pid_t pid = 0;
+    if (startengine(engine, args, dir, pid) != 0)
+        return fail(eDosbox);
+    if (waitengine(pid)) {
+        // What DOSBox had not written out when it was ended is lost, and
+        // the rest may be holes: none of it is given.
+        code = 0x100; // as a program that Ctrl-C ended
+        return 0;
+    }
+    copyout(readfile(dir.file("OUT")), fds[1]);
+    copyout(readfile(dir.file("ERR")), fds[2]);
+    code = exitcode(readfile(dir.file("RC")));
+    if (code < 0 || readfile(dir.file("FAIL")))
+        return fail(eDosbox);
+    return 0;
+}
+
+} // namespace dos::host

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""DOS programs run through a real DOSBox: the test programs are assembled
+from tests/dos/ with nasm, put on drive C of every case of tests/dos/*.t
+(TPROG.COM, TPROG.EXE, TEST.BAT, and HOSTX.COM, a host ELF program under a
+DOS name), and the cases run as the end-to-end runner runs them. Each case
+gets DOSBOX naming the DOSBox found here unless it sets DOSBOX itself.
+Then Ctrl-C while a DOS program runs must end DOSBox and leave no scratch
+files. Skips (exit 77) only when dosbox or nasm is not installed."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import run  # noqa: E402
+import sandbox  # noqa: E402
+from sandbox import Sandbox  # noqa: E402
+
+SKIP = 77
+SOURCES = os.path.join(HERE, "..", "dos")
+
+
+def assemble(out):
+    """The test programs, built from their sources: name -> bytes."""
+    built = {}
+    source = os.path.join(SOURCES, "tprog.asm")
+    for name, flags in (("TPROG.COM", []), ("TPROG.EXE", ["-DEXE"])):
+        target = os.path.join(out, name)
+        subprocess.run(["nasm", "-f", "bin", *flags, "-o", target, source], check=True)
+        with open(target, "rb") as f:
+            built[name] = f.read()
+    with open(os.path.join(SOURCES, "test.bat"), "rb") as f:
+        built["TEST.BAT"] = f.read().replace(b"\n", b"\r\n")  # a DOS text file
+    with open(shutil.which("echo"), "rb") as f:
+        built["HOSTX.COM"] = f.read()
+    return built
+
+
+def with_programs(case, built, dosbox):
+    case.files = list(built.items()) + case.files
+    case.modes = [("HOSTX.COM", 0o755)] + case.modes
+    if not any(e.startswith("DOSBOX=") for e in case.env):
+        case.env = [f"DOSBOX={dosbox}"] + case.env
+    return case
+
+
+def ctrl_c(shell, built, dosbox):
+    """SIGINT to the shell alone while DOSBox runs a program that never
+    ends: DOSBox is ended, its files go, and the shell goes on with status
+    256 (a program Ctrl-C ended)."""
+    case = with_programs(run.casefile.Case("ctrl-c", "dosbox.py"), built, dosbox)
+    case.env.append("SPIN=1")
+    problems = []
+    with Sandbox(case, "dosbox-") as box:
+        proc = sandbox.start([shell], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, env=box.env, cwd=box.cwd,
+                             start_new_session=True)
+        proc.stdin.write(b"tprog\necho after $status\n")
+        proc.stdin.flush()
+        deadline = time.time() + 10
+        while not children(proc.pid) and time.time() < deadline:
+            time.sleep(0.05)
+        time.sleep(0.5)  # DOSBox is well into the program
+        if not children(proc.pid):
+            problems.append("DOSBox did not start")
+        os.kill(proc.pid, signal.SIGINT)
+        try:
+            out, err = proc.communicate(b"", timeout=10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.communicate()
+            return problems + ["the shell did not go on after Ctrl-C"]
+        if out != b"after 256\r\n":
+            problems.append(f"stdout {out!r}, want b'after 256\\r\\n'")
+        if err:
+            problems.append(f"stderr {err!r}")
+        leftovers = os.listdir(box.tmpdir)
+        if leftovers:
+            problems.append(f"scratch left behind: {leftovers}")
+    return problems
+
+
+def children(pid):
+    out = subprocess.run(["pgrep", "-P", str(pid)], capture_output=True, text=True).stdout
+    return out.split()
+
+
+def main():
+    missing = [tool for tool in ("dosbox", "nasm") if not shutil.which(tool)]
+    if missing:
+        print(f"SKIP: {' and '.join(missing)} not installed (apt-get install {' '.join(missing)})")
+        return SKIP
+    dosbox = shutil.which("dosbox")
+    with tempfile.TemporaryDirectory(prefix="dosbox-build-") as out:
+        built = assemble(out)
+    shell = None
+    for i, arg in enumerate(sys.argv):
+        if arg == "--shell":
+            shell = os.path.abspath(sys.argv[i + 1])
+    problems = ctrl_c(shell, built, dosbox)
+    for p in problems:
+        print("FAIL ctrl-c: " + p)
+    status = sandbox.main(
+        "dosbox", lambda sh, case: run.run_case(sh, with_programs(case, built, dosbox)),
+        os.cpu_count() or 2)
+    return 1 if problems else status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
