@@ -18,3 +18,6 @@ echo
 
 echo
 "$(dirname "$0")/filters.sh" "$build/shell"
+
+echo
+"$(dirname "$0")/dosbox.sh" "$build/shell"
