@@ -4,8 +4,8 @@ from tests/dos/ with nasm, put on drive C of every case of tests/dos/*.t
 (TPROG.COM, TPROG.EXE, TEST.BAT, and HOSTX.COM, a host ELF program under a
 DOS name), and the cases run as the end-to-end runner runs them. Each case
 gets DOSBOX naming the DOSBox found here unless it sets DOSBOX itself.
-Then Ctrl-C while a DOS program runs must end DOSBox and leave no scratch
-files. Skips (exit 77) only when dosbox or nasm is not installed."""
+Then Ctrl-C, and a signal that ends the shell, while a DOS program runs
+must end DOSBox and leave no scratch files. Skips (exit 77) only when dosbox or nasm is not installed."""
 
 import os
 import shutil
@@ -49,11 +49,12 @@ def with_programs(case, built, dosbox):
     return case
 
 
-def ctrl_c(shell, built, dosbox):
-    """SIGINT to the shell alone while DOSBox runs a program that never
-    ends: DOSBox is ended, its files go, and the shell goes on with status
-    256 (a program Ctrl-C ended)."""
-    case = with_programs(run.casefile.Case("ctrl-c", "dosbox.py"), built, dosbox)
+def interrupted(shell, built, dosbox, sig):
+    """sig to the shell alone while DOSBox runs a program that never ends.
+    SIGINT (Ctrl-C) ends DOSBox and the shell goes on with status 256 (a
+    program Ctrl-C ended); SIGTERM ends the shell and DOSBox with it.
+    Either way no DOSBox is left running and no scratch file is left."""
+    case = with_programs(run.casefile.Case(sig.name, "dosbox.py"), built, dosbox)
     case.env.append("SPIN=1")
     problems = []
     with Sandbox(case, "dosbox-") as box:
@@ -65,24 +66,39 @@ def ctrl_c(shell, built, dosbox):
         deadline = time.time() + 10
         while not children(proc.pid) and time.time() < deadline:
             time.sleep(0.05)
+        engines = children(proc.pid)
         time.sleep(0.5)  # DOSBox is well into the program
-        if not children(proc.pid):
+        if not engines:
             problems.append("DOSBox did not start")
-        os.kill(proc.pid, signal.SIGINT)
+        os.kill(proc.pid, sig)
         try:
             out, err = proc.communicate(b"", timeout=10)
         except subprocess.TimeoutExpired:
             proc.kill()
             proc.communicate()
-            return problems + ["the shell did not go on after Ctrl-C"]
-        if out != b"after 256\r\n":
-            problems.append(f"stdout {out!r}, want b'after 256\\r\\n'")
+            return problems + ["the shell did not react"]
+        want = (b"after 256\r\n", 0) if sig == signal.SIGINT else (b"", -sig)
+        if (out, proc.returncode) != want:
+            problems.append(f"stdout and exit {(out, proc.returncode)!r}, want {want!r}")
         if err:
             problems.append(f"stderr {err!r}")
+        time.sleep(0.2)
+        for pid in engines:
+            if os.path.exists(f"/proc/{pid}") and not zombie(pid):
+                problems.append(f"DOSBox (pid {pid}) still runs")
+                os.kill(int(pid), signal.SIGKILL)
         leftovers = os.listdir(box.tmpdir)
         if leftovers:
             problems.append(f"scratch left behind: {leftovers}")
     return problems
+
+
+def zombie(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] in "ZX"
+    except OSError:
+        return True
 
 
 def children(pid):
@@ -102,9 +118,11 @@ def main():
     for i, arg in enumerate(sys.argv):
         if arg == "--shell":
             shell = os.path.abspath(sys.argv[i + 1])
-    problems = ctrl_c(shell, built, dosbox)
-    for p in problems:
-        print("FAIL ctrl-c: " + p)
+    problems = []
+    for sig in (signal.SIGINT, signal.SIGTERM):
+        for p in interrupted(shell, built, dosbox, sig):
+            problems.append(p)
+            print(f"FAIL {sig.name}: {p}")
     status = sandbox.main(
         "dosbox", lambda sh, case: run.run_case(sh, with_programs(case, built, dosbox)),
         os.cpu_count() or 2)

@@ -38,6 +38,7 @@ constexpr int kFatal[] = {
 struct sigaction previous[NSIG];
 
 volatile std::sig_atomic_t childruns = 0;
+volatile std::sig_atomic_t engine = 0; // DOSBox's pid while it runs
 
 // Whether the clean-up handlers are in since the last start: only once
 // there is something to clean up (see guardfatal).
@@ -51,6 +52,8 @@ void onfatal(int sig) {
     // the child's, as Ctrl-C is.
     if (sig == SIGQUIT && childruns)
         return;
+    if (engine > 0)
+        ::kill(engine, SIGKILL);
     host::hostmodes();
     host::removescratch();
     sigaction(sig, &previous[sig], nullptr);
@@ -155,6 +158,11 @@ void notebreak() {
 }
 bool breakpending() {
     return pending != 0;
+}
+void engineruns(pid_t pid) {
+    if (pid > 0)
+        guardfatal(); // the signal must find the shell guarded
+    engine = pid;
 }
 
 } // namespace host

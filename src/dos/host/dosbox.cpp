@@ -82,11 +82,12 @@ std::optional<std::string_view> envvalue(const char* block, std::string_view nam
     return std::nullopt;
 }
 
+// Its bytes, the final empty entry's NUL included.
 std::size_t blocksize(const char* block) {
-    const char* p = block;
-    while (*p)
-        p += std::string_view(p).size() + 1;
-    return static_cast<std::size_t>(p - block) + 1;
+    std::size_t size = 1;
+    for (std::string_view entry : entries(block))
+        size += entry.size() + 1;
+    return size;
 }
 
 // ---- finding DOSBox ----------------------------------------------------------------
@@ -298,7 +299,7 @@ std::string runbatch(DosKind kind, const std::string& dospath, std::string_view 
     out += "@" + s + "HELPER.COM R " + scratch + "\r\n";
     out += "@if errorlevel 1 goto end\r\n";
     if (kind == DosKind::batch)
-        out += "@CALL " + dospath + doubledpercent(tail) + "\r\n";
+        out += "@CALL " + doubledpercent(dospath) + doubledpercent(tail) + "\r\n";
     else
         out += "@" + s + "HELPER.COM X " + scratch + "\r\n";
     for (int n = kMaxExitCode; n > 0; --n)
@@ -367,6 +368,7 @@ class BlockBreak {
 // all); true when one did. SIGINT comes in only while the wait sleeps, so
 // none slips in between the look at the flag and the sleep.
 bool waitengine(pid_t pid) {
+    engineruns(pid);
     BlockBreak blocked;
     int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     bool interrupted = false;
@@ -385,6 +387,7 @@ bool waitengine(pid_t pid) {
     }
     if (pidfd >= 0)
         ::close(pidfd);
+    engineruns(0);
     clearbreak();
     return interrupted;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <csignal>
 #include <cstddef>
+#include <sys/types.h>
 
 #include "dos/dos.h"
 
@@ -38,6 +39,9 @@ const sigset_t& childdefaults();
 void clearbreak();
 // Whether a Ctrl-C is pending (async-signal-safe to read).
 bool breakpending();
+// The DOSBox running a DOS program now, or 0: a fatal signal that ends
+// the shell ends it too, since it runs only for the command.
+void engineruns(pid_t pid);
 // A Ctrl-C read as a key where DOS notices it.
 void notebreak();
 

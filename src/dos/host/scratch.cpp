@@ -1,6 +1,7 @@
 // The scratch directory: a private 0700 directory for the pipe and
 // here-document files, made at first use and removed however the program
 // ends.
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -42,6 +43,31 @@ void makescratch() {
     }
 }
 
+// Removes what the directory open on dfd holds; with descend, a
+// subdirectory (a DOSBox run's, which holds only files) is emptied and
+// removed too. Runs in signal handlers: no allocation, raw directory reads.
+void removeentries(int dfd, bool descend) {
+    constexpr std::size_t kDirBuffer = 4096;
+    alignas(dirent64) char buf[kDirBuffer];
+    long got;
+    while ((got = ::getdents64(dfd, buf, sizeof buf)) > 0) {
+        for (long at = 0; at < got;) {
+            auto* entry = reinterpret_cast<dirent64*>(buf + at);
+            std::string_view name(entry->d_name);
+            at += entry->d_reclen;
+            if (name == "." || name == ".." || ::unlinkat(dfd, entry->d_name, 0) == 0 ||
+                errno != EISDIR || !descend)
+                continue;
+            int sub = ::openat(dfd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0) {
+                removeentries(sub, false);
+                ::close(sub);
+            }
+            ::unlinkat(dfd, entry->d_name, AT_REMOVEDIR);
+        }
+    }
+}
+
 } // namespace
 
 void startscratch() {
@@ -64,23 +90,11 @@ const std::string& scratchdir() {
 }
 
 void removescratch() {
-    // Runs in signal handlers too: no allocation, raw directory reads.
-    constexpr std::size_t kDirBuffer = 4096;
     if (scratch.dir.empty() || scratch.owner != ::getpid())
         return;
     int dfd = ::open(scratch.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
-        alignas(dirent64) char buf[kDirBuffer];
-        long got;
-        while ((got = ::getdents64(dfd, buf, sizeof buf)) > 0) {
-            for (long at = 0; at < got;) {
-                auto* entry = reinterpret_cast<dirent64*>(buf + at);
-                std::string_view name(entry->d_name);
-                if (name != "." && name != "..")
-                    ::unlinkat(dfd, entry->d_name, 0);
-                at += entry->d_reclen;
-            }
-        }
+        removeentries(dfd, true);
         ::close(dfd);
     }
     ::rmdir(scratch.dir.c_str());
