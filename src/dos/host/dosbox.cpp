@@ -63,6 +63,10 @@ constexpr std::string_view kConfig = "[sdl]\nfullscreen=false\noutput=surface\n"
                                      "serial3=disabled\nserial4=disabled\n"
                                      "[ipx]\nipx=false\n";
 
+// What a batch file's environment may take of the about 1 KB DOSBox's
+// command interpreter has for it, leaving room for the batch's own SET.
+constexpr std::size_t kBatchEnvironment = 640;
+
 // The highest exit code DOS has: the batch tests ERRORLEVEL from it down.
 constexpr int kMaxExitCode = 255;
 
@@ -193,7 +197,7 @@ std::optional<std::string> readfile(const std::string& path) {
 // What the program reads: a file from where handle 0 stands, everything
 // a pipe holds. A terminal or another device gives nothing: DOSBox could
 // only wait there for keys on a screen no one sees.
-std::string input(int fd) {
+std::string readinput(int fd) {
     std::string data;
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0)
@@ -249,14 +253,12 @@ bool has(const std::vector<int>& drives, int d) {
 
 // The helper's JOB: the tail record, the program's path, the current drive
 // and each drive's current directory.
-std::string job(const CommandTail* tail, const std::string& dospath, int current,
+std::string job(std::string_view tail, const std::string& dospath, int current,
                 const std::vector<int>& drives) {
     std::string out(kJobDirs, '\0');
-    std::size_t n = tail ? std::min<std::size_t>(tail->length, kMaxTail) : 0;
-    out[0] = static_cast<char>(n);
-    if (n)
-        out.replace(1, n, tail->text, n);
-    out[1 + n] = '\r';
+    out[0] = static_cast<char>(tail.size());
+    out.replace(1, tail.size(), tail);
+    out[1 + tail.size()] = '\r';
     out.replace(kJobPath, dospath.size(), dospath);
     out[kJobDrive] = static_cast<char>(current);
     for (int d : drives) {
@@ -283,31 +285,67 @@ bool redirects(std::string_view text) {
     return text.find_first_of("<>|") != std::string_view::npos;
 }
 
-// The batch DOSBox runs: the helper prepares the drives and the handles,
-// then the program runs (through the helper, or CALL for a batch file, which
-// sees the variables through SET), then ERRORLEVEL goes to the file RC. It
-// ends in EXIT, which ends DOSBox.
-std::string runbatch(DosKind kind, const std::string& dospath, std::string_view tail,
-                     const char* env, char scratch) {
-    std::string s = std::string(1, scratch) + ":\\";
-    std::string out = "@echo off\r\n";
-    if (kind == DosKind::batch)
-        for (std::string_view entry : entries(env))
-            if (entry.find('=') != std::string_view::npos && !entry.starts_with('`') &&
-                !redirects(entry))
-                out += "SET " + doubledpercent(entry) + "\r\n";
-    out += "@" + s + "HELPER.COM R " + scratch + "\r\n";
-    out += "@if errorlevel 1 goto end\r\n";
-    if (kind == DosKind::batch)
-        out += "@CALL " + doubledpercent(dospath) + doubledpercent(tail) + "\r\n";
-    else
-        out += "@" + s + "HELPER.COM X " + scratch + "\r\n";
+// Batch lines that write ERRORLEVEL, tested from 255 down, to the file
+// RC of the scratch drive s ("S:\\"), then go to the label END.
+std::string savelevel(const std::string& s) {
+    std::string out;
     for (int n = kMaxExitCode; n > 0; --n)
         out += "@if errorlevel " + std::to_string(n) + " goto c" + std::to_string(n) + "\r\n";
     for (int n = 0; n <= kMaxExitCode; ++n)
         out += ":c" + std::to_string(n) + "\r\n@echo " + std::to_string(n) + " >" + s +
                "RC\r\n@goto end\r\n";
-    return out + ":end\r\n@exit\r\n";
+    return out;
+}
+
+// What a run is, decided before anything is written.
+struct Plan {
+    DosKind kind = DosKind::program;
+    std::string dospath;   // the program or batch file, as DOSBox names it
+    std::string_view tail; // as the program gets it: at most 127 characters
+    const char* env = nullptr;
+    std::vector<int> drives; // mounted at their own letters
+    int scratch = -1;        // the run's own drive
+    int current = 0;
+    std::string scratchroot() const { return std::string(1, letter(scratch)) + ":\\"; }
+};
+
+// The SET lines that give DOSBox's command interpreter the environment,
+// for a batch file. It holds about 1 KB, and the batch's own SET needs
+// room too, so the entries take at most kBatchEnvironment bytes: PATH
+// first, then the newest (the user's own) before the older ones (the
+// host's), each that still fits. Aliases and entries holding what DOSBox
+// would take as a redirection are left out.
+std::string setlines(const char* env) {
+    auto ispath = [](std::string_view e) { return e.starts_with("PATH="); };
+    std::vector<std::string_view> all = entries(env);
+    std::reverse(std::stable_partition(all.begin(), all.end(), ispath), all.end());
+    std::string out;
+    std::size_t room = kBatchEnvironment;
+    for (std::string_view entry : all) {
+        if (entry.starts_with('`') || redirects(entry) || entry.size() + 1 > room)
+            continue;
+        room -= entry.size() + 1;
+        out += "SET " + doubledpercent(entry) + "\r\n";
+    }
+    return out;
+}
+
+// The batch DOSBox runs: the helper prepares the drives and the handles,
+// the program runs (through the helper, or a batch file by CALL in this
+// interpreter: in a COMMAND.COM of its own its ERRORLEVEL would be lost),
+// its ERRORLEVEL goes to RC, and EXIT ends DOSBox.
+std::string runbatch(const Plan& p) {
+    std::string s = p.scratchroot();
+    std::string helper = "@" + s + "HELPER.COM ";
+    std::string out = "@echo off\r\n";
+    if (p.kind == DosKind::batch)
+        out += setlines(p.env);
+    out += helper + "R " + s[0] + "\r\n@if errorlevel 1 goto end\r\n";
+    if (p.kind == DosKind::batch)
+        out += "@CALL " + doubledpercent(p.dospath) + doubledpercent(p.tail) + "\r\n";
+    else
+        out += helper + "X " + s[0] + "\r\n";
+    return out + savelevel(s) + ":end\r\n@exit\r\n";
 }
 
 // ---- DOSBox's process -------------------------------------------------------------
@@ -399,6 +437,58 @@ int exitcode(const std::optional<std::string>& rc) {
     return std::atoi(rc->c_str());
 }
 
+// 0, or -1 with eDosbox when DOSBox cannot run it: no letter is free for
+// the scratch drive, the program lies on a drive DOSBox cannot mount, its
+// path or the environment is too long for the helper, a batch file's
+// arguments hold what DOSBox would take as a redirection.
+int makeplan(const std::string& hostpath, DosKind kind, const ExecBlock& block, const char* env,
+             Plan& p) {
+    p.kind = kind;
+    p.env = env;
+    p.drives = dosboxdrives();
+    p.scratch = scratchdrive();
+    p.dospath = todospath(hostpath);
+    if (block.tail)
+        p.tail =
+            std::string_view(block.tail->text, std::min<std::size_t>(block.tail->length, kMaxTail));
+    int programdrive = p.dospath.empty() ? -1 : p.dospath[0] - 'A';
+    p.current = has(p.drives, currentdrive()) ? currentdrive() : programdrive;
+    if (p.scratch < 0 || !has(p.drives, programdrive) || p.dospath.size() > kMaxProgramPath ||
+        blocksize(env) > kMaxEnvironment || (kind == DosKind::batch && redirects(p.tail)))
+        return fail(eDosbox);
+    return 0;
+}
+
+// The run's files: the helper with its JOB and ENV, the input, the batch,
+// DOSBox's configuration.
+bool writefiles(const RunDir& dir, const Plan& p, int input) {
+    std::string jobtext = job(p.tail, p.dospath, p.current, p.drives);
+    auto helper = dosboxhelper();
+    std::string_view helperbytes(reinterpret_cast<const char*>(helper.data()), helper.size());
+    return jobtext.size() <= kJobSize && writefile(dir.file("JOB"), jobtext) &&
+           writefile(dir.file("ENV"), std::string_view(p.env, blocksize(p.env))) &&
+           writefile(dir.file("IN"), readinput(input)) &&
+           writefile(dir.file("HELPER.COM"), helperbytes) &&
+           writefile(dir.file("RUN.BAT"), runbatch(p)) &&
+           writefile(dir.file("DOSBOX.CNF"), kConfig);
+}
+
+// DOSBox's arguments: the configuration, a mount for every drive and the
+// scratch drive, and the batch to run.
+std::vector<std::string> engineargs(const RunDir& dir, const Plan& p) {
+    std::vector<std::string> args{"-conf", dir.file("DOSBOX.CNF")};
+    auto mount = [&](int d, const std::string& root) {
+        args.push_back("-c");
+        args.push_back(std::string("mount ") + letter(d) + " \"" + root + "\"");
+    };
+    for (int d : p.drives)
+        mount(d, driveroot(d));
+    mount(p.scratch, dir.path());
+    args.push_back("-c");
+    args.push_back(p.scratchroot() + "RUN.BAT");
+    return args;
+}
+
 } // namespace
 
 int rundosbox(const std::string& hostpath, DosKind kind, const ExecBlock& block, int& code) {
@@ -406,42 +496,14 @@ int rundosbox(const std::string& hostpath, DosKind kind, const ExecBlock& block,
     std::string engine = findengine(env);
     if (engine.empty())
         return fail(eNoDosbox);
-    std::vector<int> drives = dosboxdrives();
-    int scratch = scratchdrive();
-    std::string dospath = todospath(hostpath);
-    int programdrive = dospath.empty() ? -1 : dospath[0] - 'A';
-    std::string_view tail;
-    if (block.tail)
-        tail =
-            std::string_view(block.tail->text, std::min<std::size_t>(block.tail->length, kMaxTail));
-    if (scratch < 0 || !has(drives, programdrive) || dospath.size() > kMaxProgramPath ||
-        blocksize(env) > kMaxEnvironment || (kind == DosKind::batch && redirects(tail)))
-        return fail(eDosbox);
-    int current = has(drives, currentdrive()) ? currentdrive() : programdrive;
-    std::string jobtext = job(block.tail, dospath, current, drives);
+    Plan plan;
+    if (makeplan(hostpath, kind, block, env, plan) < 0)
+        return -1;
     RunDir dir;
     std::array<int, kMaxHandles> fds = childfds();
-    auto helper = dosboxhelper();
-    if (!dir.made() || jobtext.size() > kJobSize || !writefile(dir.file("JOB"), jobtext) ||
-        !writefile(dir.file("ENV"), std::string_view(env, blocksize(env))) ||
-        !writefile(dir.file("IN"), input(fds[0])) ||
-        !writefile(dir.file("HELPER.COM"),
-                   std::string_view(reinterpret_cast<const char*>(helper.data()), helper.size())) ||
-        !writefile(dir.file("RUN.BAT"), runbatch(kind, dospath, tail, env, letter(scratch))) ||
-        !writefile(dir.file("DOSBOX.CNF"), kConfig))
-        return fail(eDosbox);
-
-    std::vector<std::string> args{"-conf", dir.file("DOSBOX.CNF")};
-    for (int d : drives) {
-        args.push_back("-c");
-        args.push_back(std::string("mount ") + letter(d) + " \"" + driveroot(d) + "\"");
-    }
-    args.push_back("-c");
-    args.push_back(std::string("mount ") + letter(scratch) + " \"" + dir.path() + "\"");
-    args.push_back("-c");
-    args.push_back(std::string(1, letter(scratch)) + ":\\RUN.BAT");
     pid_t pid = 0;
-    if (startengine(engine, args, dir, pid) != 0)
+    if (!dir.made() || !writefiles(dir, plan, fds[0]) ||
+        startengine(engine, engineargs(dir, plan), dir, pid) != 0)
         return fail(eDosbox);
     if (waitengine(pid)) {
         // What DOSBox had not written out when it was ended is lost, and
