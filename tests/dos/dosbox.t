@@ -180,3 +180,19 @@ echo status $status
 status 666
 --- stderr
 test: DOSBox could not run it
+
+=== a DOS program DOSBox cannot load (one that needs more memory than DOS has), and a DOSBox that runs nothing
+--- file: big.exe escaped noeol
+MZ\x40\x00\x01\x00\x00\x00\x02\x00\xff\xff\xff\xff\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x1c\x00\x00\x00\x00\x00\x00\x00\xb8\x00\x4c\xcd\x21
+--- stdin
+big
+echo status $status
+set DOSBOX=/bin/false
+tprog
+echo status $status
+--- stdout
+status 666
+status 666
+--- stderr
+big: DOSBox could not run it
+tprog: DOSBox could not run it
