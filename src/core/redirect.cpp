@@ -281,6 +281,10 @@ std::optional<std::string> redirect(std::string_view cmd) {
     return redirectby<Path::general>(cmd);
 }
 
+bool inputredirected() {
+    return redirin != -1;
+}
+
 void cutshort(std::string_view name) {
     rt::eprintf("redirect : %s cut short: disk full\n", std::string(name).c_str());
 }

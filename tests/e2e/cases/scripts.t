@@ -103,14 +103,13 @@ a
 after
 return code of last command 0
 
-=== a script's commands write to the console, not to its redirection
+=== a script's commands write to its redirection
 --- file: s.sh
 echo inside
 --- stdin
 s > out
---- stdout
-inside
 --- expect-file: out
+inside
 
 === scripts run scripts
 --- file: s.sh

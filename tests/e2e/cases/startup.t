@@ -164,7 +164,7 @@ top
 --- stderr
 main : access denied
 
-=== the shell ends with 0 at the end of input and after exit
+=== fed a script, the shell ends with its last command's status after exit
 --- stdin
 error
 frob
@@ -174,7 +174,7 @@ echo not run
 return code of last command 0
 --- stderr
 frob: File not found
---- status: 0
+--- status: 154
 
 === PATH keeps the DOS form it had at start when its directories go before it is looked at
 --- env: PATH={C}/Program-Files/bin
