@@ -18,9 +18,10 @@ namespace shell {
 class Pipes {
   public:
     static constexpr std::size_t kFiles = 2;
-    // Pipe files there are: "/tmp/shtmp1" to "/tmp/shtmp16". A loop costs
-    // at least three handles, so no more than eight can be nested in pipe
-    // stages, each using two.
+    // Pipe files there are: "/tmp/shtmp1" to "/tmp/shtmp16". The command
+    // running a nested loop holds three saved handles, so the twenty DOS
+    // handles allow no more than five loops inside the top one, with two
+    // files in use each.
     static constexpr unsigned kNames = 16;
 
     // outer: the pipes of the enclosing loop, or null. A loop whose
