@@ -170,12 +170,15 @@ TEST_F(Paths, ScratchNamesOnEveryDrive) {
     dos::host::mountdrives("A:" + dir.path());
     ASSERT_FALSE(dos::host::scratchdir().empty());
     for (const char* path : {"/tmp/shtmp1", "\\TMP\\SHTMP2", "A:/tmp/Here", "c:\\tmp\\here",
-                             "/tmp/./shtmp1.", "/TMP./HERE."}) {
+                             "/tmp/./shtmp1.", "/TMP./HERE.", "/tmp/shtmp3", "/tmp/SHTMP16"}) {
         Resolved r = resolved(path, Want::create);
         EXPECT_TRUE(r.scratch) << path;
         EXPECT_EQ(r.parent, dos::host::scratchdir()) << path;
     }
-    EXPECT_FALSE(resolved("/tmp/other", Want::create).scratch);
+    // The pipe files of nested loops run to shtmp16, spelled one way.
+    for (const char* path : {"/tmp/other", "/tmp/shtmp", "/tmp/shtmp0", "/tmp/shtmp01",
+                             "/tmp/shtmp17", "/tmp/shtmp1x", "/tmp/shtmp100"})
+        EXPECT_FALSE(resolved(path, Want::create).scratch) << path;
     EXPECT_EQ(failure("/tmp/here/x", Want::create), dos::ePathNotFound);
 }
 

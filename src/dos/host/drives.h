@@ -49,7 +49,7 @@ bool isdirpath(const std::string& hostpath);
 // host name, then the name cache's forms. Empty when there is none.
 std::string findcomponent(const std::string& hostdir, std::string_view written);
 
-// The host name of the scratch file a path names ("shtmp1", "shtmp2",
+// The host name of the scratch file a path names ("shtmp1" to "shtmp16",
 // "here"), or empty when it names none.
 std::string scratchname(const DosPath& p);
 

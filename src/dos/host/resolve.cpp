@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
 
 #include "dos/dos.h"
 #include "dos/host/dircache.h"
@@ -17,7 +16,27 @@ namespace dos::host {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kScratchNames = {"shtmp1", "shtmp2", "here"};
+// The pipe files "shtmp1" to "shtmp16" (the two of a line, and two more for
+// each loop nested in a pipe stage) and the here document.
+constexpr int kPipeFiles = 16;
+constexpr std::string_view kPipePrefix = "shtmp";
+
+bool isscratch(std::string_view name) {
+    if (name == "here")
+        return true;
+    if (!name.starts_with(kPipePrefix))
+        return false;
+    std::string_view digits = name.substr(kPipePrefix.size());
+    if (digits.empty() || digits.size() > 2 || digits[0] == '0')
+        return false;
+    int n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    return n <= kPipeFiles;
+}
 
 bool exists(const std::string& hostpath) {
     struct stat st;
@@ -37,11 +56,7 @@ bool scratchpath(const DosPath& p) {
     if (!scratchon() || p.parts.size() != 2 || p.trailing || p.step ||
         scratchform(p.parts[0]) != "tmp")
         return false;
-    std::string name = scratchform(p.parts[1]);
-    for (std::string_view s : kScratchNames)
-        if (name == s)
-            return true;
-    return false;
+    return isscratch(scratchform(p.parts[1]));
 }
 
 // A device named without a directory part needs no walk: the current

@@ -106,6 +106,7 @@ say
 x
 --- stderr
  say y: File not found
+--- status: 154
 
 === an alias is expanded once, also when its value names itself
 --- stdin
@@ -118,6 +119,7 @@ twice
 again x
 --- stderr
 other z: File not found
+--- status: 154
 
 === alias names are case-sensitive
 --- stdin

@@ -136,14 +136,19 @@ b=r
 c=kept
 a='p q'
 
-=== read at end of input gives 1 and changes nothing
+=== read at end of input gives 1 and changes nothing; a last line without its line end is read
 --- file: empty.txt
 --- file: noeol.txt escaped
 partial\
+--- file: ctrlz.txt escaped
+\x1a\
 --- stdin
 set x=kept
 read x < empty.txt
 error
+read x < ctrlz.txt
+error
+echo $x
 read x < noeol.txt
 error
 echo $x
@@ -151,6 +156,8 @@ echo $x
 return code of last command 1
 return code of last command 1
 kept
+return code of last command 0
+partial
 
 === read with no names consumes a line, and joins continued lines
 --- file: in.txt

@@ -151,6 +151,7 @@ copying nosuch to b
 copy : can't open nosuch
 copy: File not found
 --- expect-nofile: b
+--- status: 255
 
 === one source that is a directory fails to open
 --- mkdir: d

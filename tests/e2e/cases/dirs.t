@@ -250,6 +250,7 @@ pushd > f
 usage : pushd newdirusage : pushd newdir\
 --- expect-file: f
 \r\n\
+--- status: 255
 
 === popd after the saved directory was removed still drops it
 --- mkdir: keep

@@ -61,3 +61,4 @@ error
 return code of last command 666
 --- stderr
 h:/bin/true: Path not found
+--- status: 154

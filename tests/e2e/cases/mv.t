@@ -60,6 +60,7 @@ intradirectory delete then rename : moving sub to app.cfg
 mv: Access denied
 --- expect-file-raw: app.cfg
 settings
+--- status: 255
 
 === onto an existing file elsewhere on the drive
 --- file: a

@@ -50,14 +50,14 @@ echo b
 --- stdout
 b
 
-=== a script in a pipe does not read the pipe file
+=== a script in a pipe reads the pipe file
 --- file: s.sh
 read x
 echo x=[ $x ]
 --- stdin
 echo data | s
 --- stdout
-x=[ ]
+x=[ data ]
 
 === the pipe protocol as the verbose echo shows it
 --- file: p.sh
@@ -107,7 +107,7 @@ one
 --- stderr
 redirect : /tmp/shtmp1 exists
 
-=== a script as a pipe stage leaves the pipe to the stage after it
+=== a script as a pipe stage writes the pipe to the stage after it
 --- file: frob.sh
 echo frob ran
 --- file: t.sh
@@ -116,27 +116,27 @@ echo y=[ $y ]
 --- stdin
 t -v
 --- stdout
-frob ran
-y=[ ]
+y=[ frob ran ]
 --- stderr
 echo x  > /tmp/shtmp1
  frob  < /tmp/shtmp1 > /tmp/shtmp2
 echo frob ran
  read y < /tmp/shtmp2
-echo y=[ ]
+echo y=[ frob ran ]
 
-=== sh as a pipe stage runs what the pipe gives it and leaves the next pipe to the next stage
+=== sh as a pipe stage runs what the pipe gives it and writes the next pipe for the next stage
 --- file: t.sh
-echo echo b | sh | sh
+echo echo echo b | sh | sh
 --- stdin
 t -v
 --- stdout
 b
 --- stderr
-echo echo b  > /tmp/shtmp1
+echo echo echo b  > /tmp/shtmp1
  sh  < /tmp/shtmp1 > /tmp/shtmp2
-echo b
+echo echo b
  sh < /tmp/shtmp2
+echo b
 
 === sh reading a pipe keeps its lines when they use pipes of their own
 --- file: cmds

@@ -10,6 +10,7 @@ error
 --- stdout
 frob ran: a b\n\
 return code of last command 3
+--- status: 3
 
 === a program that ends normally gives status 0
 --- file: ok
@@ -33,6 +34,7 @@ killed
 error
 --- stdout
 return code of last command 527
+--- status: 15
 
 === quotes are removed and their grouping is kept for a host program
 --- file: count
@@ -82,6 +84,7 @@ return code of last command 666
 --- stderr
 frob: File not found
 frob x y: File not found
+--- status: 154
 
 === the report names the error of the last attempt
 --- file: bad.exe
@@ -97,6 +100,7 @@ return code of last command 666
 --- stderr
 bad: Invalid format
 worse: File not found
+--- status: 154
 
 === .com comes before .exe
 --- file: frob.com

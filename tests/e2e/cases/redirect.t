@@ -183,6 +183,7 @@ error
 return code of last command 1
 --- stderr
 nodir/x: Path not found
+--- status: 1
 
 === an operator without a name runs nothing
 --- stdin

@@ -164,7 +164,7 @@ top
 --- stderr
 main : access denied
 
-=== the shell ends with 0 at the end of input and after exit
+=== fed a script, the shell ends with its last command's status after exit
 --- stdin
 error
 frob
@@ -174,7 +174,49 @@ echo not run
 return code of last command 0
 --- stderr
 frob: File not found
+--- status: 154
+
+=== fed a script, the shell ends with 0 when its last command succeeded
+--- stdin
+frob
+echo fine
+--- stdout
+fine
+--- stderr
+frob: File not found
 --- status: 0
+
+=== fed a script, a last status of -1 ends the shell with 255
+--- stdin
+rm nosuch
+--- stderr
+rm: File not found
+--- status: 255
+
+=== fed a script, a last status of 1 ends the shell with 1
+--- stdin
+read x < nul
+--- status: 1
+
+=== fed a script, 666 for no such command ends the shell with 154
+--- stdin
+echo before
+frob
+--- stdout
+before
+--- stderr
+frob: File not found
+--- status: 154
+
+=== fed a script, exit after a script ends the shell with the script's status
+--- file: s.sh
+rm nosuch
+--- stdin
+s
+exit
+--- stderr
+rm: File not found
+--- status: 255
 
 === PATH keeps the DOS form it had at start when its directories go before it is looked at
 --- env: PATH={C}/Program-Files/bin
