@@ -121,6 +121,12 @@ echo ~ $HOME
 --- stdout
 ~ c:/home/ann
 
+=== bash: no background jobs, & is an ordinary word
+--- stdin
+echo a &
+--- stdout
+a &
+
 === DOS: switches begin with -, a word beginning with / is a path
 --- file: f
 --- file: g
