@@ -177,9 +177,10 @@ bool ispath(std::string_view entry) {
     return entry.starts_with("PATH=");
 }
 
-// The drives and the program search of every child depend on these.
+// The drives and the program search of every child depend on these (one
+// larger than the whole block cannot be kept, and holds no room).
 bool kept(std::string_view entry) {
-    return ispath(entry) || entry.starts_with("DOSDRIVES=");
+    return (ispath(entry) || entry.starts_with("DOSDRIVES=")) && entry.size() + 1 < top();
 }
 
 // Sized from what came in, the block keeps kEnvSpare bytes free also when
