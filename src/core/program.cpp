@@ -69,14 +69,14 @@ void filltail(std::string_view tail, dos::CommandTail& out) {
 // 0 when DOS loaded the program and it ran to its end; kNoProgram when the
 // load failed (its DOS error stays in lasterror).
 int execprog(const std::string& path, std::string_view text,
-             const std::vector<dos::HostArg>* hostargs) {
+             const std::vector<dos::HostArg>* hostargs, std::string_view typed) {
     std::size_t start = skipword(text, skipwhite(text, 0));
     std::string_view tail = text.substr(start); // with its leading blank
     dos::Fcb first{}, second{};
     parseargs(tail, first, second);
     dos::CommandTail cmdtail{};
     filltail(tail, cmdtail);
-    dos::ExecBlock block{envblock(), &cmdtail, &first, &second, hostargs};
+    dos::ExecBlock block{envblock(), &cmdtail, &first, &second, hostargs, typed};
     return dos::exec(path, block) == 0 ? 0 : kNoProgram;
 }
 
@@ -109,6 +109,13 @@ class ChildIntr {
     dos::BreakHook saved_;
 };
 
+// The word a program found along PATH may be given as its name: a bare
+// name, as a Unix shell searches PATH only for those.
+std::string_view typedname(std::string_view dir, std::string_view word) {
+    bool bare = word.find_first_of("/\\:") == std::string_view::npos;
+    return !dir.empty() && bare ? word : std::string_view();
+}
+
 // Tries dir/word.com, then dir/word.exe (a word with its own extension as
 // written first): the child's return code, or kNoProgram.
 int tryprog(std::string_view dir, std::string_view text,
@@ -122,11 +129,12 @@ int tryprog(std::string_view dir, std::string_view text,
     path += word.text;
     if (word.text.find('.') == std::string::npos)
         path += ".com";
+    std::string_view typed = typedname(dir, word.text);
     ChildIntr hook;
-    if (execprog(path, text, hostargs) != kNoProgram)
+    if (execprog(path, text, hostargs, typed) != kNoProgram)
         return dos::childcode();
     path.replace(path.rfind('.'), std::string::npos, ".exe");
-    if (execprog(path, text, hostargs) != kNoProgram)
+    if (execprog(path, text, hostargs, typed) != kNoProgram)
         return dos::childcode();
     return kNoProgram;
 }

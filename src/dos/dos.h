@@ -289,6 +289,11 @@ struct ExecBlock {
     // What a host program receives after its name; without it, the tail
     // split at blanks and tabs.
     const std::vector<HostArg>* args = nullptr;
+    // The command word as typed, when the program was found along PATH. A
+    // host program gets it as its name when it is spelled exactly as the
+    // host file (a Unix shell's argv[0]), else the file's host path, so
+    // that programs which find their own parts from their name work.
+    std::string_view typed = {};
 };
 
 // 4B00h: loads the program and runs it to its end. 0, or -1 when it could

@@ -6,11 +6,17 @@
 
 namespace shell {
 
-constexpr std::size_t kEnvSize = 2000; // the block
-constexpr std::size_t kEnvTop = 1999;  // entries with their NULs stay below this
+// The block is kEnvSize bytes, or, when the inherited environment takes
+// more than kEnvSpare of them, that environment and kEnvSpare bytes more,
+// up to DOS's largest. Entries with their NULs stay below its last byte.
+constexpr std::size_t kEnvSize = 2000;
+constexpr std::size_t kEnvSpare = 1000;
+constexpr std::size_t kEnvMax = 32768;
 
 // Builds the block from the environment DOS passed.
 void envinit();
+// The block's size, fixed by envinit.
+std::size_t envsize();
 // Whether envinit has run (set builds the block itself when it has not).
 bool envready();
 // The value of a variable (first 32 characters of name as the key), valid

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "commands/builtins.h"
@@ -24,14 +25,25 @@ std::vector<std::string> entries() {
 
 // The block's bytes, through the last one in use.
 std::string raw() {
-    return std::string(shell::envblock(), shell::kEnvSize);
+    return std::string(shell::envblock(), shell::envsize());
+}
+
+// The block as a shell started with an empty environment builds it: the
+// usual size, whatever this process inherited.
+void emptyinherited() {
+    char* none[] = {nullptr};
+    char** saved = environ;
+    environ = none;
+    dos::host::takeenvironment();
+    environ = saved;
+    shell::envinit();
 }
 
 class Env : public testing::Test {
   protected:
     void SetUp() override {
-        if (!shell::envready())
-            shell::envinit();
+        if (!shell::envready() || shell::envsize() != shell::kEnvSize)
+            emptyinherited();
         for (const std::string& e : entries())
             shell::putenv(e.substr(0, e.find('=') + 1));
         ASSERT_TRUE(entries().empty());

@@ -103,16 +103,15 @@ int loadable(const std::string& hostpath) {
     return host::fail(eBadFormat);
 }
 
-// The host file to run for path, and the name the program is given. A
-// .COM or .EXE name that does not exist runs the host executable named
-// without the extension, so the DOS search finds "git" as "git.com".
-int findprogram(std::string_view path, std::string& hostpath, std::string& argv0) {
+// The host file to run for path. A .COM or .EXE name that does not exist
+// runs the host executable named without the extension, so the DOS search
+// finds "git" as "git.com".
+int findprogram(std::string_view path, std::string& hostpath) {
     host::Resolved r;
     if (host::resolve(path, host::Want::existing, r) == 0) {
         if (r.device != host::Device::none)
             return host::fail(eAccessDenied);
         hostpath = r.host;
-        argv0 = path;
         return loadable(hostpath);
     }
     int err = lasterror();
@@ -123,8 +122,14 @@ int findprogram(std::string_view path, std::string& hostpath, std::string& argv0
         loadable(r.host) != 0)
         return host::fail(err);
     hostpath = r.host;
-    argv0 = bare;
     return 0;
+}
+
+// The program's name: the word as typed where a Unix shell would have
+// found the same file by it, else its host path.
+std::string programname(const std::string& hostpath, std::string_view typed) {
+    std::string_view file = std::string_view(hostpath).substr(hostpath.rfind('/') + 1);
+    return !typed.empty() && file == typed ? std::string(typed) : hostpath;
 }
 
 std::vector<std::string> arguments(const std::string& argv0, const ExecBlock& block) {
@@ -326,10 +331,9 @@ int parsefcb(std::string_view text, Fcb& fcb, int mode, std::size_t& consumed) {
 int exec(std::string_view path, const ExecBlock& block) {
     breakcheck();
     std::string hostpath;
-    std::string argv0;
-    if (findprogram(path, hostpath, argv0) < 0)
+    if (findprogram(path, hostpath) < 0)
         return -1;
-    std::vector<std::string> args = arguments(argv0, block);
+    std::vector<std::string> args = arguments(programname(hostpath, block.typed), block);
     std::vector<std::string> env = hostenvironment(block.environment);
     std::vector<char*> argv = pointers(args);
     std::vector<char*> envp = pointers(env);
