@@ -222,3 +222,23 @@ hello ann
 cd /tmp && pwd
 --- stdout
 /tmp
+
+=== bash: a script run by name takes its redirections and returns its last status
+--- file: build.sh
+echo building
+frob
+--- stdin
+build > log
+echo $status
+cat log
+build >> log
+--- stdout
+666
+building
+--- expect-file: log
+building
+building
+--- stderr
+frob: File not found
+frob: File not found
+--- status: 154
