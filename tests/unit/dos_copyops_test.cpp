@@ -86,9 +86,12 @@ TEST_F(CopyOps, NewCopiesAreNoMoreReadable) {
 TEST_F(CopyOps, FreshAndExactNames) {
     int in = dos::open("f", dos::rdonly);
     ASSERT_GE(in, 0);
-    // fresh never opens what exists, by its own name or any other.
-    EXPECT_EQ(code(dos::createcopy("f", in, dos::Match::fresh)), dos::eAccessDenied);
-    EXPECT_EQ(code(dos::createcopy("d", in, dos::Match::fresh)), dos::eAccessDenied);
+    // fresh never opens what exists, by its own name or any other, nor
+    // what another program made there after the name was looked up (a
+    // link to nothing: missing to a lookup, there to the exclusive create).
+    ASSERT_EQ(::symlink("nowhere", host("made").c_str()), 0);
+    for (const char* name : {"f", "d", "made"})
+        EXPECT_EQ(code(dos::createcopy(name, in, dos::Match::fresh)), dos::eFileExists) << name;
     EXPECT_EQ(testutil::readfile(host("f")), "data");
     // exact makes "report final.TXT" beside "report final.txt", never the
     // file whose alias is alike.
