@@ -193,6 +193,23 @@ def test_full_disk():
         check(sorted(os.listdir(d["D"])) == ["keep"], f"full disk: left {os.listdir(d['D'])}")
 
 
+def test_full_disk_in_the_kernel():
+    """Source and copy on one small file system: the host's kernel copies
+    until the disk is full, and the copy fails as it does through the
+    buffer."""
+    with tree() as d:
+        if not mount_tmpfs(d["D"], "1m"):
+            print("skip: full disk in the kernel: tmpfs cannot be mounted")
+            return
+        big = random.Random(11).randbytes(600 << 10)
+        write(os.path.join(d["D"], "big"), big)
+        out, err, code = run("cp d:big d:copy\necho $status\n", d)
+        check(code == 0 and out == "-1\n", f"full disk in the kernel: {code} {out!r} {err!r}")
+        check("cp : error writing d:copy\ncp: Access denied\n" in err,
+              f"full disk in the kernel: messages {err!r}")
+        check(read(os.path.join(d["D"], "big")) == big, "full disk in the kernel: source whole")
+
+
 def test_file_size_limit():
     """The limit alone: SIGXFSZ ignored, the write comes back short."""
     with tree() as d:
@@ -272,9 +289,13 @@ def test_rename_across_file_systems():
         big = random.Random(10).randbytes(2 << 20)
         write(os.path.join(d["C"], "big"), big)
         write(os.path.join(mnt, "target"), b"old target")
+        write(os.path.join(d["C"], "c"), b"C")
         out, err, _ = run("mv a mnt\necho $status\nmv b mnt/b\necho $status\n"
-                          "mv big mnt/target\necho $status\n", d)
-        check(out == "0\n0\n-1\n", f"across file systems: statuses {out!r} {err!r}")
+                          "mv big mnt/target\necho $status\nmv c mnt/new.txt\necho $status\n", d)
+        check(out == "0\n0\n-1\n0\n", f"across file systems: statuses {out!r} {err!r}")
+        check(os.path.exists(os.path.join(mnt, "new.txt")) and
+              read(os.path.join(mnt, "new.txt")) == b"C" and not os.path.exists(os.path.join(d["C"], "c")),
+              "across file systems: moved to a new name")
         check(read(os.path.join(mnt, "a")) == b"A" and not os.path.exists(os.path.join(d["C"], "a")),
               "across file systems: moved into a directory")
         check(read(os.path.join(mnt, "b")) == b"B" and not os.path.exists(os.path.join(d["C"], "b")),
@@ -289,7 +310,7 @@ def main():
     parser.add_argument("--shell", required=True)
     SHELL = os.path.abspath(parser.parse_args().shell)
     tests = [test_large_copy, test_modes, test_hard_link_and_case, test_full_disk,
-             test_file_size_limit, test_read_error, test_read_only_file_system,
+             test_full_disk_in_the_kernel, test_file_size_limit, test_read_error, test_read_only_file_system,
              test_rename_across_file_systems, test_move_onto_a_file_across_drives]
     for t in tests:
         t()
