@@ -257,6 +257,34 @@ def test_move_onto_a_file_across_drives():
               f"onto a file across drives: left {os.listdir(d['D'])}")
 
 
+def test_concurrent_moves():
+    """Two shells moving files across drives into one directory at once:
+    each takes its own side names, and every move arrives."""
+    rounds, count = 5, 15
+    with tree() as d:
+        for r in range(rounds):
+            for who in ("one", "two"):
+                os.makedirs(os.path.join(d["C"], who), exist_ok=True)
+                for i in range(count):
+                    write(os.path.join(d["C"], who, f"{who[0]}{r}x{i}"), f"{who} {r} {i}".encode() * 500)
+            env = {"DOSDRIVES": f"C:{d['C']};D:{d['D']}", "TMPDIR": os.path.dirname(d["C"])}
+            procs = [subprocess.Popen([SHELL], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, env=env, cwd=d["C"],
+                                      start_new_session=True) for _ in range(2)]
+            for who, p in zip(("one", "two"), procs):
+                p.stdin.write(f"mv {who}/* d:\necho $status\n".encode())
+                p.stdin.close()
+            for who, p in zip(("one", "two"), procs):
+                out, err = p.stdout.read(), p.stderr.read()
+                p.wait(timeout=60)
+                check(out == b"0\r\n", f"concurrent moves: {who} round {r}: {out!r} {err!r}")
+        left = sorted(os.listdir(os.path.join(d["C"], "one")) + os.listdir(os.path.join(d["C"], "two")))
+        check(left == [], f"concurrent moves: sources left {left}")
+        want = sorted(f"{w[0]}{r}x{i}" for w in ("one", "two") for r in range(rounds)
+                      for i in range(count))
+        check(sorted(os.listdir(d["D"])) == want, f"concurrent moves: in d: {sorted(os.listdir(d['D']))}")
+
+
 def test_read_only_file_system():
     with tree() as d:
         ro = os.path.join(d["D"], "ro")
@@ -311,7 +339,8 @@ def main():
     SHELL = os.path.abspath(parser.parse_args().shell)
     tests = [test_large_copy, test_modes, test_hard_link_and_case, test_full_disk,
              test_full_disk_in_the_kernel, test_file_size_limit, test_read_error, test_read_only_file_system,
-             test_rename_across_file_systems, test_move_onto_a_file_across_drives]
+             test_rename_across_file_systems, test_move_onto_a_file_across_drives,
+             test_concurrent_moves]
     for t in tests:
         t()
     print(f"files_host: {len(tests)} groups, {len(FAILURES)} failures")
