@@ -15,6 +15,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 FAILURES = []
 SHELL = None
@@ -285,6 +286,43 @@ def test_concurrent_moves():
         check(sorted(os.listdir(d["D"])) == want, f"concurrent moves: in d: {sorted(os.listdir(d['D']))}")
 
 
+def test_signal_during_a_move():
+    """SIGTERM or SIGHUP while a move copies to another drive: the shell
+    dies of it, the side file goes with it, the source and the target
+    stay."""
+    with tree() as d:
+        if not mount_tmpfs(d["D"], "400m"):
+            print("skip: signal during a move: tmpfs cannot be mounted")
+            return
+        big = os.path.join(d["C"], "big")
+        with open(big, "wb") as f:
+            f.write(random.Random(12).randbytes(1 << 20) * 256)
+        write(os.path.join(d["D"], "big"), b"old target")
+        env = {"DOSDRIVES": f"C:{d['C']};D:{d['D']}", "TMPDIR": os.path.dirname(d["C"])}
+        for sig in (signal.SIGTERM, signal.SIGHUP):
+            proc = subprocess.Popen([SHELL], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, env=env, cwd=d["C"],
+                                    start_new_session=True)
+            proc.stdin.write(b"mv big d:\n")
+            proc.stdin.close()
+            deadline = time.monotonic() + 30
+            while proc.poll() is None and time.monotonic() < deadline:
+                if any(n.startswith("~mv") for n in os.listdir(d["D"])):
+                    proc.send_signal(sig)
+                    break
+                time.sleep(0.001)
+            code = proc.wait(timeout=60)
+            if code == 0:
+                print(f"skip: signal during a move: the move of 256 MiB ended first ({sig.name})")
+                return
+            check(code == -sig, f"signal during a move: {sig.name}: the shell ended with {code}")
+            check(sorted(os.listdir(d["D"])) == ["big"],
+                  f"signal during a move: {sig.name}: left {sorted(os.listdir(d['D']))}")
+            check(read(os.path.join(d["D"], "big")) == b"old target",
+                  f"signal during a move: {sig.name}: the target stays")
+            check(os.path.getsize(big) == 256 << 20, f"signal during a move: {sig.name}: the source stays")
+
+
 def test_read_only_file_system():
     with tree() as d:
         ro = os.path.join(d["D"], "ro")
@@ -340,7 +378,7 @@ def main():
     tests = [test_large_copy, test_modes, test_hard_link_and_case, test_full_disk,
              test_full_disk_in_the_kernel, test_file_size_limit, test_read_error, test_read_only_file_system,
              test_rename_across_file_systems, test_move_onto_a_file_across_drives,
-             test_concurrent_moves]
+             test_concurrent_moves, test_signal_during_a_move]
     for t in tests:
         t()
     print(f"files_host: {len(tests)} groups, {len(FAILURES)} failures")
