@@ -169,6 +169,7 @@ TEST_F(KernelCopy, TheBufferGoesOnWhereTheKernelStopped) {
         {"a passing failure", {.answer = EIO, .after = 1, .limit = 70000}, 70000},
         {"a file system without it", {.answer = EOPNOTSUPP}, 0},
         {"a kernel without it", {.answer = ENOSYS}, 0},
+        {"a kernel that finds no bytes", {.none = true}, 0},
     };
     for (const auto& c : cases) {
         testutil::KernelCalls kernel(c.how);

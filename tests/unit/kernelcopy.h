@@ -18,6 +18,7 @@ struct KernelLog {
     int answer = 0;               // errno to fail with; 0 = the kernel's own answer
     int after = 0;                // calls the kernel answers before answer is given
     std::size_t limit = SIZE_MAX; // most bytes one call moves
+    bool none = false;            // finds no bytes, as in a /proc file
     int calls = 0;
     std::uint64_t moved = 0;
 };
@@ -29,6 +30,8 @@ inline ssize_t loggedcopy(int in, int out, std::size_t n) {
         errno = k.answer;
         return -1;
     }
+    if (k.none)
+        return 0;
     ssize_t got = ::copy_file_range(in, nullptr, out, nullptr, std::min(n, k.limit), 0);
     if (got > 0)
         k.moved += static_cast<std::uint64_t>(got);
