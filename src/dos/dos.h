@@ -34,6 +34,7 @@ enum Error : int {
     eCurrentDir = 16,
     eNotSameDevice = 17,
     eNoMoreFiles = 18,
+    eFileExists = 80, // 5Bh (create new file) on a name that exists
 };
 
 // The code of the most recent failed call.
@@ -84,13 +85,22 @@ enum Access : int { rdonly = 0, wronly = 1, rdwr = 2 };
 enum Whence : int { fromstart = 0, fromcurrent = 1, fromend = 2 };
 
 int open(std::string_view path, int access);            // 3Dh: lowest free handle
-int create(std::string_view path, unsigned attr);       // 3Ch: creates or truncates
+int create(std::string_view path, unsigned attr);       // 3Ch: creates or truncates, gives attr
 int close(int handle);                                  // 3Eh
 long read(int handle, void* buf, std::size_t n);        // 3Fh: count; 0 at end
 long write(int handle, const void* buf, std::size_t n); // 40h: count
 long seek(int handle, long offset, int whence);         // 42h: new position
 int dup(int handle);                                    // 45h: lowest free handle
 int forcedup(int handle, int target);                   // 46h: closes target first
+
+// The layer's own, for a copy: moves up to n bytes from the position of
+// handle from to the position of handle to inside the host, as a read and
+// a write of them would, and advances both; 0 at the source's end. It may
+// move fewer than n before the end. -1 with 1 (invalid function) where the
+// host will not (a device or pipe at either end, two file systems, a file
+// system without the call): a read and a write do it then. Other failures
+// with the code a read or a write gives them.
+long copyrange(int from, int to, std::size_t n);
 
 // Whether a write to the file open on handle came back short (the disk or
 // the file-size limit was full), through this handle or any duplicate of it.
@@ -137,8 +147,9 @@ int chdir(std::string_view path);                       // 3Bh
 // matches a host name, a DOS name or alias, another case or an 8.3 cut; a
 // host name handed back by longname matches only itself, so a copy named
 // after its source never lands on an unrelated file whose alias is alike.
-// fresh is exact for a name that must not exist yet: createcopy refuses (5)
-// when it does, even when another program made it a moment before.
+// fresh is exact for a name that must not exist yet: createcopy refuses
+// (80, as 5Bh does) when it does, even when another program made it a
+// moment before; the file it makes is provisional (below).
 enum class Match { dos, exact, fresh };
 
 // 7160h: the host's own (long) name of the object a path names; empty for a
@@ -160,8 +171,15 @@ int fileid(std::string_view path, FileId& out, Match match = Match::dos);
 
 // 3Ch for a copy of the file open on handle like: a new file's group and
 // other permissions are at most like's (the owner may read and write it);
-// an existing file is truncated and keeps its own.
+// an existing file is truncated and keeps its own. Either has the
+// attributes of a new file, as after 3Ch with normal attributes.
 int createcopy(std::string_view path, int like, Match match = Match::dos);
+
+// The layer's own: the file createcopy made under a fresh name is work in
+// progress (a move's copy beside its target) until settle(): a signal that
+// ends the program meanwhile removes it, while that name still names the
+// file made. One at a time; the next fresh create takes its place.
+void settle();
 
 // 56h that may replace an existing file at to in one step, as the host's
 // rename does: the target is never gone unless the source took its place.
