@@ -1,8 +1,9 @@
-// Aliases depend only on a directory's contents (host names sorted
-// byte-wise before any ~N is given) and, once given, stay: a rescan keeps
-// the DOS name of every entry still present, and our own changes patch the
-// one entry instead of rescanning. Lookups are hash lookups, so the cost
-// per entry stays flat however large the directory.
+// DOS names depend only on what a directory holds now: every process that
+// reads the same directory gives the same names, and a rescan gives them
+// afresh. Own names and the host names are indexed as entries come and go;
+// aliases, which depend on the whole directory, are given when first asked
+// for after a change. Lookups are hash lookups, so the cost per entry stays
+// flat however large the directory.
 #include "dos/host/dircache.h"
 
 #include <dirent.h>
@@ -57,14 +58,16 @@ struct Fold {
 struct Listing {
     Stamp stamp;
     bool stale = false;
-    bool assigned = false;     // DOS names given out; until then only the host names are read
+    bool named = false;        // aliases given since the last change
     std::uint64_t checked = 0; // the moment its stamp was last found current in
     std::uint64_t used = 0;
     std::vector<DirEntry> entries; // removed ones left with empty names
     std::size_t removed = 0;
-    Index byhost, bydos;
-    std::unordered_map<std::string, Fold> byfold;        // by host name in lower case
-    std::unordered_map<std::string, unsigned> nextalias; // per alias family
+    Index byhost;
+    std::unordered_map<std::string, Fold> byfold; // by host name in lower case
+    // The entries whose host name upper-cased is that valid 8.3 name.
+    std::unordered_map<std::string, std::vector<std::size_t>> byform;
+    Index bydos, bykey; // own names and shown aliases; keys
 };
 
 // A change we are about to make: if the directory is still as we last saw
@@ -106,7 +109,7 @@ bool readnames(int fd, std::vector<DirEntry>& out) {
             const auto* e = reinterpret_cast<const dirent64*>(buffer.get() + at);
             std::string_view name = e->d_name;
             if (name != "." && name != "..")
-                out.push_back({std::string(name), {}});
+                out.push_back({std::string(name), {}, {}});
             at += e->d_reclen;
         }
     }
@@ -116,84 +119,147 @@ int opendirectory(const std::string& hostdir) {
     return ::open(hostdir.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
 }
 
-bool claim(Listing& l, std::size_t i, const std::string& dos) {
-    if (dos.empty() || !l.bydos.emplace(dos, i).second)
-        return false;
-    l.entries[i].dos = dos;
-    return true;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+// Replacement keys tried for an entry whose key is not free.
+constexpr unsigned kMaxVariants = 1000;
+
+// Which of the entries sharing an 8.3 form has it as its own name: the one
+// spelled in lower case, else the one in upper case, else the first in
+// byte order. The others need aliases.
+std::size_t ownerof(const Listing& l, const std::string& form) {
+    auto group = l.byform.find(form);
+    if (group == l.byform.end())
+        return kNone;
+    std::size_t upperone = kNone, first = kNone;
+    for (std::size_t i : group->second) {
+        const std::string& host = l.entries[i].host;
+        if (host == lower(form))
+            return i;
+        if (host == form)
+            upperone = i;
+        if (first == kNone || host < l.entries[first].host)
+            first = i;
+    }
+    return upperone != kNone ? upperone : first;
 }
 
-void givealias(Listing& l, std::size_t i) {
-    const std::string& host = l.entries[i].host;
-    unsigned& n = l.nextalias.try_emplace(aliasfamily(host), 1).first->second;
-    for (;; ++n) {
-        std::string a = makealias(host, n);
-        if (a.empty() || claim(l, i, a))
-            return; // out of numbers: the entry stays without a DOS name
-    }
+bool owns(const Listing& l, std::size_t i, const std::string& form) {
+    return !form.empty() && ownerof(l, form) == i;
+}
+
+bool taken(const Listing& l, const std::string& name) {
+    return l.bydos.count(name) || l.bykey.count(name);
 }
 
 void index(Listing& l, std::size_t i) {
-    l.byhost.emplace(l.entries[i].host, i);
-    auto [fold, added] = l.byfold.emplace(lower(l.entries[i].host), Fold{i, 0});
-    if (!added && l.entries[i].host < l.entries[fold->second.first].host)
+    const std::string& host = l.entries[i].host;
+    l.byhost.emplace(host, i);
+    auto [fold, added] = l.byfold.emplace(lower(host), Fold{i, 0});
+    if (!added && host < l.entries[fold->second.first].host)
         fold->second.first = i;
     ++fold->second.count;
+    if (std::string form = dosform(host); !form.empty())
+        l.byform[form].push_back(i);
 }
 
-// Gives every entry its DOS name: first those it had before, then the
-// valid 8.3 names, then aliases, each pass in byte order of host names.
-void assign(Listing& l, const Listing* old) {
-    l.assigned = true;
-    std::vector<std::size_t> order(l.entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return l.entries[a].host < l.entries[b].host; });
-    std::vector<std::size_t> fresh, rest;
-    for (std::size_t i : order) {
-        index(l, i);
-        auto k = old ? old->byhost.find(l.entries[i].host) : Index::const_iterator();
-        bool kept = old && k != old->byhost.end() && claim(l, i, old->entries[k->second].dos);
-        if (!kept)
-            fresh.push_back(i);
+// Own names first. An entry without one gets a key: its Samba name, or,
+// where another entry would have the same (a name that differs only in
+// case, a rare clash of hashes) or an own name is that, a replacement for
+// every such entry, so that the key never passes to a newcomer. An entry
+// alone with its basis shows BASIS~1.EXT when nothing else is called so.
+void name(Listing& l) {
+    l.named = true;
+    l.bydos.clear();
+    l.bykey.clear();
+    std::vector<std::size_t> need;
+    for (std::size_t i = 0; i < l.entries.size(); ++i) {
+        DirEntry& e = l.entries[i];
+        if (e.host.empty())
+            continue;
+        std::string form = dosform(e.host);
+        e.dos.clear();
+        e.key.clear();
+        if (owns(l, i, form)) {
+            e.dos = form;
+            l.bydos.emplace(std::move(form), i);
+        } else {
+            need.push_back(i);
+        }
     }
-    for (std::size_t i : fresh)
-        if (!claim(l, i, dosform(l.entries[i].host)))
-            rest.push_back(i);
-    for (std::size_t i : rest)
-        givealias(l, i);
+    std::sort(need.begin(), need.end(),
+              [&](std::size_t a, std::size_t b) { return l.entries[a].host < l.entries[b].host; });
+    std::unordered_map<std::string, unsigned> keys, bases;
+    for (std::size_t i : need) {
+        l.entries[i].key = aliaskey(l.entries[i].host);
+        ++keys[l.entries[i].key];
+        ++bases[aliasbasis(l.entries[i].host)];
+    }
+    std::vector<std::size_t> clashed;
+    for (std::size_t i : need) {
+        const std::string& key = l.entries[i].key;
+        if (keys[key] == 1 && !l.bydos.count(key))
+            l.bykey.emplace(key, i);
+        else
+            clashed.push_back(i);
+    }
+    for (std::size_t i : clashed) {
+        DirEntry& e = l.entries[i];
+        e.key.clear();
+        for (unsigned v = 1; v <= kMaxVariants && e.key.empty(); ++v) {
+            std::string key = aliaskey(e.host, v);
+            if (!taken(l, key) && !keys.count(key))
+                e.key = key;
+        }
+        if (!e.key.empty())
+            l.bykey.emplace(e.key, i);
+    }
+    for (std::size_t i : need) {
+        DirEntry& e = l.entries[i];
+        std::string basis = aliasbasis(e.host);
+        std::string first = bases[basis] == 1 ? firstalias(basis) : std::string();
+        if (!first.empty() && !taken(l, first)) {
+            e.dos = first;
+            l.bydos.emplace(std::move(first), i);
+        } else {
+            e.dos = e.key; // empty when no key was free: the entry has no DOS name
+        }
+    }
 }
 
 void add(Listing& l, const std::string& name) {
     if (l.byhost.count(name))
         return;
-    l.entries.push_back({name, {}});
-    std::size_t i = l.entries.size() - 1;
-    index(l, i);
-    if (!claim(l, i, dosform(name)))
-        givealias(l, i);
+    l.entries.push_back({name, {}, {}});
+    index(l, l.entries.size() - 1);
+    l.named = false;
 }
 
 void drop(Listing& l, const std::string& name) {
     auto it = l.byhost.find(name);
     if (it == l.byhost.end())
         return;
-    DirEntry& e = l.entries[it->second];
+    std::size_t i = it->second;
     auto fold = l.byfold.find(lower(name));
     if (fold != l.byfold.end() && --fold->second.count == 0)
         l.byfold.erase(fold);
-    else if (fold != l.byfold.end() && fold->second.first == it->second)
+    else if (fold != l.byfold.end() && fold->second.first == i)
         l.stale = true; // which spelling comes first now needs a rescan
-    l.bydos.erase(e.dos);
+    if (std::string form = dosform(name); !form.empty()) {
+        auto group = l.byform.find(form);
+        std::erase(group->second, i);
+        if (group->second.empty())
+            l.byform.erase(group);
+    }
     l.byhost.erase(it);
-    e = {};
+    l.entries[i] = {};
     ++l.removed;
+    l.named = false;
 }
 
-// The listing with every DOS name given, as when it was read.
+// The listing with every DOS name given.
 Listing* ready(Listing& l) {
-    if (!l.assigned)
-        assign(l, nullptr);
+    if (!l.named)
+        name(l);
     return &l;
 }
 
@@ -204,15 +270,14 @@ void evictoldest() {
     dirs.erase(oldest);
 }
 
-Listing* scan(const std::string& hostdir, int fd, const struct stat& st, Listing* old) {
+Listing* scan(const std::string& hostdir, int fd, const struct stat& st) {
     auto l = std::make_unique<Listing>();
     l->stamp = Stamp(st);
     l->used = ++tick;
     if (!readnames(fd, l->entries))
         return nullptr;
-    // A first listing is only read: the names are given when asked for.
-    if (old && old->stamp.dev == st.st_dev && old->stamp.ino == st.st_ino)
-        assign(*l, ready(*old));
+    for (std::size_t i = 0; i < l->entries.size(); ++i)
+        index(*l, i);
     auto it = dirs.find(hostdir);
     if (it != dirs.end()) {
         it->second = std::move(l);
@@ -254,15 +319,10 @@ Listing* fresh(const std::string& hostdir) {
         if (dir.fd < 0)
             return nullptr;
     }
-    Listing* l = scan(hostdir, dir.fd, st, old);
+    Listing* l = scan(hostdir, dir.fd, st);
     if (l)
         l->checked = moment;
     return l;
-}
-
-std::string hostat(const Listing& l, const Index& index, const std::string& key) {
-    auto it = index.find(key);
-    return it == index.end() ? std::string() : l.entries[it->second].host;
 }
 
 std::string foldedat(const Listing& l, const std::string& key) {
@@ -270,20 +330,26 @@ std::string foldedat(const Listing& l, const std::string& key) {
     return it == l.byfold.end() ? std::string() : l.entries[it->second.first].host;
 }
 
-// Whether a valid 8.3 host name has its own name as DOS name without the
-// whole directory being given names: it does when it is there and no name
-// before it in byte order is the same in upper case.
-bool ownsdosform(const Listing& l, std::string_view hostname) {
-    bool found = false;
-    for (const DirEntry& e : l.entries) {
-        if (e.host.size() != hostname.size())
-            continue;
-        if (e.host == hostname)
-            found = true;
-        else if (e.host < hostname && sameupper(e.host, hostname))
-            return false;
+// The entry an upper-case 8.3 name names: its own name, a shown alias or a
+// key. Every alias holds a '~', so a name without one needs no aliases
+// given: creating files one by one never names the whole directory.
+std::size_t entryof(Listing& l, const std::string& dosname) {
+    if (dosname.find('~') == std::string::npos) {
+        std::size_t i = ownerof(l, dosname);
+        if (i != kNone)
+            l.entries[i].dos = dosname; // current even before the others are named
+        return i;
     }
-    return found;
+    ready(l);
+    for (const Index* index : {&l.bydos, &l.bykey})
+        if (auto it = index->find(dosname); it != index->end())
+            return it->second;
+    return kNone;
+}
+
+std::string hostof(Listing& l, const std::string& dosname) {
+    std::size_t i = dosname.empty() ? kNone : entryof(l, dosname);
+    return i == kNone ? std::string() : l.entries[i].host;
 }
 
 bool present(const std::string& dir, const std::string& name) {
@@ -302,13 +368,12 @@ std::string lookupname(const std::string& hostdir, std::string_view written) {
     Listing* l = fresh(hostdir);
     if (!l || written.empty())
         return {};
-    ready(*l);
-    std::string found = hostat(*l, l->bydos, upper(written));
-    if (found.empty())
-        found = foldedat(*l, lower(written));
-    if (found.empty())
-        found = hostat(*l, l->bydos, cut83(written));
-    return found;
+    if (auto it = l->byhost.find(std::string(written)); it != l->byhost.end())
+        return it->first;
+    if (std::string dos = dosform(written); !dos.empty())
+        return hostof(*l, dos);
+    std::string found = foldedat(*l, lower(written));
+    return found.empty() ? hostof(*l, cut83(written)) : found;
 }
 
 bool entrynamed(const std::string& hostdir, const std::string& dosname, const DirEntry*& found) {
@@ -316,17 +381,8 @@ bool entrynamed(const std::string& hostdir, const std::string& dosname, const Di
     Listing* l = fresh(hostdir);
     if (!l)
         return false;
-    if (!l->assigned && dosname.find('~') == std::string::npos) {
-        // No alias can be the name: the first host name that is it in upper
-        // case in byte order has it.
-        for (const DirEntry& e : l->entries)
-            if (sameupper(e.host, dosname) && (!found || e.host < found->host))
-                found = &e;
-        return true;
-    }
-    ready(*l);
-    auto it = l->bydos.find(dosname);
-    found = it == l->bydos.end() ? nullptr : &l->entries[it->second];
+    std::size_t i = entryof(*l, dosname);
+    found = i == kNone ? nullptr : &l->entries[i];
     return true;
 }
 
@@ -334,14 +390,12 @@ std::string dosnameof(const std::string& hostdir, std::string_view hostname) {
     Listing* l = fresh(hostdir);
     if (!l)
         return {};
-    if (!l->assigned) {
-        std::string dos = dosform(hostname);
-        if (!dos.empty() && ownsdosform(*l, hostname))
-            return dos;
-        ready(*l);
-    }
     auto it = l->byhost.find(std::string(hostname));
-    return it == l->byhost.end() ? std::string() : l->entries[it->second].dos;
+    if (it == l->byhost.end())
+        return {};
+    if (std::string form = dosform(hostname); owns(*l, it->second, form))
+        return form;
+    return ready(*l)->entries[it->second].dos;
 }
 
 void expect(const std::string& hostdir, std::string_view name) {
@@ -390,7 +444,6 @@ void touched(std::string_view hostdir) {
         l.stale = true;
         return;
     }
-    ready(l);
     for (const Expected& e : mine) {
         if (present(dir, e.name))
             add(l, e.name);
