@@ -117,8 +117,8 @@ TEST_F(Paths, CollidingSpellings) {
     file("sub/README", "upper");
     EXPECT_EQ(resolved("readme").name, "readme");
     EXPECT_EQ(resolved("README").name, "README");
-    EXPECT_EQ(resolved("Readme").name, "README"); // byte order gives README its own name
-    EXPECT_EQ(resolved("README~1").name, "readme");
+    EXPECT_EQ(resolved("Readme").name, "readme"); // the lower-case spelling owns the name
+    EXPECT_EQ(resolved("README~1").name, "README");
 }
 
 TEST_F(Paths, NewNamesAsWritten) {
@@ -282,8 +282,8 @@ TEST_F(Paths, HostPathsWithDotsAreResolvedBeforeTheirDrive) {
 }
 
 // Whether a host path or a search asks first, a directory's names are the
-// ones a full listing gives: the first spelling in byte order keeps the 8.3
-// name, the others take aliases.
+// ones a full listing gives: the lower-case spelling owns the 8.3 name, the
+// others take keys of their own (they share Samba's, so neither has it).
 TEST_F(Paths, NamesThatDifferInCaseOnly) {
     using fstest::findall;
     using Names = std::vector<std::string>;
@@ -295,12 +295,21 @@ TEST_F(Paths, NamesThatDifferInCaseOnly) {
         if (d == "two") {
             EXPECT_EQ(findall(dos + "ABC", 0x10), Names{"ABC"});
         }
-        EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/abc")), dos + "ABC~2");
-        EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/ABC")), dos + "ABC");
+        EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/abc")), dos + "ABC");
         EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/plain")), dos + "PLAIN");
+        std::set<std::string> keys;
+        for (const char* name : {"ABC", "Abc"}) {
+            std::string path = dos::host::todospath(host("sub/" + d + "/" + name));
+            std::string key = path.substr(dos.size());
+            EXPECT_EQ(key.size(), 8u) << path;
+            EXPECT_NE(key, dos::host::aliaskey(name)) << name;
+            EXPECT_TRUE(keys.insert(key).second) << key;
+            EXPECT_EQ(findall(path, 0x10), Names{key});
+            EXPECT_EQ(dos::host::tohostpath(path), host("sub/" + d + "/" + name));
+        }
         EXPECT_EQ(findall(dos + "ABC", 0x10), Names{"ABC"});
-        EXPECT_EQ(findall(dos + "ABC~1", 0x10), Names{"ABC~1"});
-        EXPECT_EQ(dos::host::tohostpath(dos + "ABC~1"), host("sub/" + d + "/Abc"));
+        EXPECT_EQ(findall(dos + "ABC~1", 0x10), Names{});
+        EXPECT_EQ(findall(dos + dos::host::aliaskey("abc"), 0x10), Names{});
     }
 }
 
@@ -317,28 +326,41 @@ TEST_F(Paths, OneMomentChecksEachDirectoryOnce) {
     EXPECT_EQ(dos::host::todospath(host("sub/Long Directory")), "A:\\SUB\\LONGDI~1");
 }
 
-TEST_F(Paths, AliasesStayWhenTheDirectoryChanges) {
+// An alias opens the entry it was given to or nothing: BASIS~1 belongs to
+// an entry only while it is alone with its basis; keys stay with the name.
+TEST_F(Paths, AnAliasOpensItsHolderOrNothing) {
+    std::string key1 = dos::host::aliaskey("longname1.txt");
+    std::string key0 = dos::host::aliaskey("longname0.txt");
     file("sub/longname1.txt");
     EXPECT_EQ(resolved("LONGNA~1.TXT").name, "longname1.txt");
-    file("sub/longname0.txt"); // sorts first, but came later
-    EXPECT_EQ(resolved("LONGNA~1.TXT").name, "longname1.txt");
-    EXPECT_EQ(resolved("LONGNA~2.TXT").name, "longname0.txt");
+    EXPECT_EQ(resolved(key1).name, "longname1.txt");
+    file("sub/longname0.txt"); // sorts first, came later
+    EXPECT_EQ(failure("LONGNA~1.TXT"), dos::eFileNotFound);
+    EXPECT_EQ(failure("LONGNA~2.TXT"), dos::eFileNotFound);
+    EXPECT_EQ(resolved(key1).name, "longname1.txt");
+    EXPECT_EQ(resolved(key0).name, "longname0.txt");
     ASSERT_EQ(::unlink(host("sub/longname1.txt").c_str()), 0);
-    EXPECT_EQ(resolved("LONGNA~2.TXT").name, "longname0.txt");
+    EXPECT_EQ(failure(key1), dos::eFileNotFound);
+    EXPECT_EQ(resolved("LONGNA~1.TXT").name, "longname0.txt"); // alone again
+    EXPECT_EQ(resolved(key0).name, "longname0.txt");
 }
 
 TEST_F(Paths, AliasesDependOnlyOnTheContents) {
     for (const char* d : {"one", "two"})
         folder(std::string("sub/") + d);
-    for (const char* n : {"longname_c.txt", "longname_a.txt", "longname_b.txt"})
+    for (const char* n : {"longname_c.txt", "longname_a.txt", "longname_b.txt", "Solo Name"})
         file(std::string("sub/one/") + n);
-    for (const char* n : {"longname_b.txt", "longname_c.txt", "longname_a.txt"})
+    for (const char* n : {"Solo Name", "longname_b.txt", "longname_c.txt", "longname_a.txt"})
         file(std::string("sub/two/") + n);
     for (const char* d : {"one", "two"}) {
         std::string base = std::string(d) + "\\";
-        EXPECT_EQ(resolved(base + "LONGNA~1.TXT").name, "longname_a.txt") << d;
-        EXPECT_EQ(resolved(base + "LONGNA~2.TXT").name, "longname_b.txt") << d;
-        EXPECT_EQ(resolved(base + "LONGNA~3.TXT").name, "longname_c.txt") << d;
+        for (const char* n : {"longname_a.txt", "longname_b.txt", "longname_c.txt"}) {
+            std::string key = dos::host::aliaskey(n);
+            EXPECT_EQ(dos::host::dosnameof(host(std::string("sub/") + d), n), key) << d;
+            EXPECT_EQ(resolved(base + key).name, n) << d;
+        }
+        EXPECT_EQ(resolved(base + "SOLONA~1").name, "Solo Name") << d;
+        EXPECT_EQ(failure(base + "LONGNA~1.TXT"), dos::eFileNotFound) << d;
     }
 }
 
@@ -368,7 +390,7 @@ TEST_F(Paths, OwnChangesShowAtOnce) {
     EXPECT_EQ(resolved("beta.long.name").name, "BETA.long.name");
     ASSERT_EQ(dos::remove("BETA.long.name"), 0);
     EXPECT_EQ(resolved("beta.long.name").name, "Beta.long.name");
-    EXPECT_EQ(resolved("BETALO~2.NAM").name, "Beta.long.name");
+    EXPECT_EQ(resolved("BETALO~1.NAM").name, "Beta.long.name"); // alone now
 }
 
 } // namespace
