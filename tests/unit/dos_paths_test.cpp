@@ -116,8 +116,10 @@ TEST_F(Paths, CollidingSpellings) {
     file("sub/readme", "lower");
     file("sub/README", "upper");
     EXPECT_EQ(resolved("readme").name, "readme");
-    EXPECT_EQ(resolved("README").name, "README");
-    EXPECT_EQ(resolved("Readme").name, "readme"); // the lower-case spelling owns the name
+    // The lower-case spelling owns the DOS name README, which a search
+    // returns and wildcards give: written so, it names readme.
+    EXPECT_EQ(resolved("README").name, "readme");
+    EXPECT_EQ(resolved("Readme").name, "readme");
     EXPECT_EQ(resolved("README~1").name, "README");
 }
 
@@ -369,7 +371,8 @@ TEST_F(Paths, ManyAliasesOfOneFamily) {
     for (int i = 0; i < kFiles; ++i)
         file("sub/same prefix " + std::to_string(i) + ".text");
     std::set<std::string> aliases;
-    for (const auto& e : *dos::host::listing(host("sub"))) {
+    std::vector<dos::host::DirEntry> entries = *dos::host::listing(host("sub"));
+    for (const auto& e : entries) {
         EXPECT_TRUE(aliases.insert(e.dos).second) << e.dos;
         EXPECT_LE(e.dos.size(), 12u) << e.dos;
         EXPECT_EQ(resolved(e.dos).name, e.host);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <numeric>
 #include <unordered_map>
@@ -30,6 +31,10 @@ namespace {
 constexpr std::size_t kMaxDirs = 1024;
 // Bytes of directory entries asked of the host at once.
 constexpr std::size_t kDirBuffer = 32 * 1024;
+// A directory read less than this after its last change may change again
+// within the same tick of the host's file clock, leaving its stamp as it
+// was: such a listing is read again at its next use.
+constexpr long kRacyNanoseconds = 20'000'000;
 // Changes announced and not yet made; older ones are forgotten.
 constexpr std::size_t kMaxExpected = 16;
 
@@ -58,6 +63,7 @@ struct Fold {
 struct Listing {
     Stamp stamp;
     bool stale = false;
+    bool racy = false;         // read so soon after a change that another may share its stamp
     bool named = false;        // aliases given since the last change
     std::uint64_t checked = 0; // the moment its stamp was last found current in
     std::uint64_t used = 0;
@@ -270,9 +276,20 @@ void evictoldest() {
     dirs.erase(oldest);
 }
 
+// The clock is read without a system call (the vDSO).
+bool racy(const timespec& mtime) {
+    timespec now;
+    if (clock_gettime(CLOCK_REALTIME, &now) != 0)
+        return true;
+    long long ns = (static_cast<long long>(now.tv_sec) - mtime.tv_sec) * 1'000'000'000LL +
+                   (now.tv_nsec - mtime.tv_nsec);
+    return ns < kRacyNanoseconds;
+}
+
 Listing* scan(const std::string& hostdir, int fd, const struct stat& st) {
     auto l = std::make_unique<Listing>();
     l->stamp = Stamp(st);
+    l->racy = racy(st.st_mtim);
     l->used = ++tick;
     if (!readnames(fd, l->entries))
         return nullptr;
@@ -310,7 +327,7 @@ Listing* fresh(const std::string& hostdir) {
             return nullptr;
         }
         bool compact = old->removed > old->entries.size() / 2;
-        if (!old->stale && !compact && old->stamp == Stamp(st)) {
+        if (!old->stale && !old->racy && !compact && old->stamp == Stamp(st)) {
             old->used = ++tick;
             old->checked = moment;
             return old;
@@ -368,9 +385,14 @@ std::string lookupname(const std::string& hostdir, std::string_view written) {
     Listing* l = fresh(hostdir);
     if (!l || written.empty())
         return {};
+    std::string dos = dosform(written);
+    if (dos == written) {
+        if (std::string found = hostof(*l, dos); !found.empty())
+            return found; // DOS's own spelling: the entry DOS calls so
+    }
     if (auto it = l->byhost.find(std::string(written)); it != l->byhost.end())
         return it->first;
-    if (std::string dos = dosform(written); !dos.empty())
+    if (!dos.empty())
         return hostof(*l, dos);
     std::string found = foldedat(*l, lower(written));
     return found.empty() ? hostof(*l, cut83(written)) : found;
@@ -444,6 +466,10 @@ void touched(std::string_view hostdir) {
         l.stale = true;
         return;
     }
+    // Our own change set the stamp: only a writer racing with us could
+    // share it, and reading the directory again after each of a run of
+    // creations would cost the whole directory each time.
+    l.racy = false;
     for (const Expected& e : mine) {
         if (present(dir, e.name))
             add(l, e.name);

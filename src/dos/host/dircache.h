@@ -21,7 +21,9 @@ const std::vector<DirEntry>* listing(const std::string& hostdir);
 
 // The host name for a written name: the host name itself; a valid 8.3
 // name by own name, shown alias or key; any other word by host name without
-// regard to case, then by its 8.3 cut. Empty when none matches.
+// regard to case, then by its 8.3 cut. A DOS name written in upper case, as
+// a search returns it, names its entry before a host name spelled so. Empty
+// when none matches.
 std::string lookupname(const std::string& hostdir, std::string_view written);
 
 // The entry a valid 8.3 name in upper case names (own name, shown alias or
