@@ -13,10 +13,10 @@ import os
 import re
 import shutil
 import sys
-import subprocess
 import tempfile
 
 import samba
+from dosnames import listed, opened
 from samba import check, skip
 
 LANMAN = """\
@@ -56,31 +56,6 @@ NAMES = [
 DEVICES = ["prn.txt", "con.c", "aux"]
 TWINS = ["Abc.txt", "abc.txt", "ABC.TXT", "Report Draft.doc", "REPORT DRAFT.DOC"]
 ODD = [".git"]
-
-
-def run(binary, root, share, script):
-    """The shell's standard output for script, with the share as D:."""
-    env = {"DOSDRIVES": f"C:{os.path.join(root, 'c')};D:{share}",
-           "TMPDIR": os.path.join(root, "tmp")}
-    for d in env["DOSDRIVES"][2:].split(";")[:1] + [env["TMPDIR"]]:
-        os.makedirs(d, exist_ok=True)
-    done = subprocess.run([binary], input=script.encode(), capture_output=True, env=env,
-                          cwd=os.path.join(root, "c"), timeout=60, start_new_session=True)
-    return done.stdout.decode("utf-8", "surrogateescape")
-
-
-def listed(binary, root, share):
-    """Every name the shell's ls shows on D:, upper case."""
-    out = run(binary, root, share, "ls -a -c -q d:\n")
-    return [n.upper().rstrip("/") for n in re.findall(r"^(\S+) *\r$", out, re.M)]
-
-
-def opened(binary, root, share, words):
-    """The host name of the file each word opens (each file holds its own
-    name), or None."""
-    script = "".join(f"cat 'd:{w}'\necho ===\n" for w in words)
-    parts = run(binary, root, share, script).split("===\r\n")
-    return [p[:-2] if p.endswith("\r\n") else None for p in parts[:len(words)]]
 
 
 def altnames(smbd, names):
