@@ -115,7 +115,7 @@ bool readnames(int fd, std::vector<DirEntry>& out) {
             const auto* e = reinterpret_cast<const dirent64*>(buffer.get() + at);
             std::string_view name = e->d_name;
             if (name != "." && name != "..")
-                out.push_back({std::string(name), {}, {}});
+                out.push_back({std::string(name), {}});
             at += e->d_reclen;
         }
     }
@@ -168,74 +168,90 @@ void index(Listing& l, std::size_t i) {
         l.byform[form].push_back(i);
 }
 
-// Own names first. An entry without one gets a key: its Samba name, or,
-// where another entry would have the same (a name that differs only in
-// case, a rare clash of hashes) or an own name is that, a replacement for
-// every such entry, so that the key never passes to a newcomer. An entry
-// alone with its basis shows BASIS~1.EXT when nothing else is called so.
-void name(Listing& l) {
-    l.named = true;
-    l.bydos.clear();
-    l.bykey.clear();
-    std::vector<std::size_t> need;
+// An entry that needs an alias, with what its alias is made of.
+struct Needing {
+    std::size_t i;
+    std::string key, basis;
+};
+
+// Gives the entries their own names; returns those that have none, in
+// byte order of their host names.
+std::vector<Needing> giveown(Listing& l) {
+    std::vector<Needing> need;
     for (std::size_t i = 0; i < l.entries.size(); ++i) {
         DirEntry& e = l.entries[i];
         if (e.host.empty())
             continue;
-        std::string form = dosform(e.host);
-        e.dos.clear();
-        e.key.clear();
-        if (owns(l, i, form)) {
-            e.dos = form;
-            l.bydos.emplace(std::move(form), i);
-        } else {
-            need.push_back(i);
-        }
-    }
-    std::sort(need.begin(), need.end(),
-              [&](std::size_t a, std::size_t b) { return l.entries[a].host < l.entries[b].host; });
-    std::unordered_map<std::string, unsigned> keys, bases;
-    for (std::size_t i : need) {
-        l.entries[i].key = aliaskey(l.entries[i].host);
-        ++keys[l.entries[i].key];
-        ++bases[aliasbasis(l.entries[i].host)];
-    }
-    std::vector<std::size_t> clashed;
-    for (std::size_t i : need) {
-        const std::string& key = l.entries[i].key;
-        if (keys[key] == 1 && !l.bydos.count(key))
-            l.bykey.emplace(key, i);
+        e.dos = dosform(e.host);
+        if (owns(l, i, e.dos))
+            l.bydos.emplace(e.dos, i);
         else
-            clashed.push_back(i);
+            need.push_back({i, aliaskey(e.host), aliasbasis(e.host)});
     }
-    for (std::size_t i : clashed) {
-        DirEntry& e = l.entries[i];
-        e.key.clear();
-        for (unsigned v = 1; v <= kMaxVariants && e.key.empty(); ++v) {
-            std::string key = aliaskey(e.host, v);
-            if (!taken(l, key) && !keys.count(key))
-                e.key = key;
+    std::sort(need.begin(), need.end(), [&](const Needing& a, const Needing& b) {
+        return l.entries[a.i].host < l.entries[b.i].host;
+    });
+    return need;
+}
+
+// Samba's key where no other entry would have it too and no own name is
+// it (names that differ only in case share one, and hashes may clash);
+// otherwise, for each such entry, its first free variant, so that a key
+// never passes to a newcomer.
+void givekeys(Listing& l, std::vector<Needing>& need) {
+    std::unordered_map<std::string, unsigned> count;
+    for (const Needing& n : need)
+        ++count[n.key];
+    std::vector<Needing*> clashed;
+    for (Needing& n : need) {
+        if (count[n.key] == 1 && !l.bydos.count(n.key))
+            l.bykey.emplace(n.key, n.i);
+        else
+            clashed.push_back(&n);
+    }
+    for (Needing* n : clashed) {
+        n->key.clear();
+        for (unsigned v = 1; v <= kMaxVariants && n->key.empty(); ++v) {
+            std::string key = aliaskey(l.entries[n->i].host, v);
+            if (!taken(l, key) && !count.count(key))
+                n->key = std::move(key);
         }
-        if (!e.key.empty())
-            l.bykey.emplace(e.key, i);
+        if (!n->key.empty())
+            l.bykey.emplace(n->key, n->i);
     }
-    for (std::size_t i : need) {
-        DirEntry& e = l.entries[i];
-        std::string basis = aliasbasis(e.host);
-        std::string first = bases[basis] == 1 ? firstalias(basis) : std::string();
+}
+
+// BASIS~1.EXT for an entry alone with its basis when nothing else is called
+// so; the key for the others.
+void giveshown(Listing& l, std::vector<Needing>& need) {
+    std::unordered_map<std::string, unsigned> count;
+    for (const Needing& n : need)
+        ++count[n.basis];
+    for (Needing& n : need) {
+        std::string first = count[n.basis] == 1 ? firstalias(n.basis) : std::string();
         if (!first.empty() && !taken(l, first)) {
-            e.dos = first;
-            l.bydos.emplace(std::move(first), i);
+            l.entries[n.i].dos = first;
+            l.bydos.emplace(std::move(first), n.i);
         } else {
-            e.dos = e.key; // empty when no key was free: the entry has no DOS name
+            l.entries[n.i].dos = std::move(n.key); // empty when no key was free: no DOS name
         }
     }
+}
+
+// Own names first, then keys, then the aliases shown.
+void name(Listing& l) {
+    l.named = true;
+    l.bydos.clear();
+    l.bykey.clear();
+    std::vector<Needing> need = giveown(l);
+    givekeys(l, need);
+    giveshown(l, need);
 }
 
 void add(Listing& l, const std::string& name) {
     if (l.byhost.count(name))
         return;
-    l.entries.push_back({name, {}, {}});
+    l.entries.push_back({name, {}});
     index(l, l.entries.size() - 1);
     l.named = false;
 }

@@ -11,7 +11,6 @@ namespace dos::host {
 struct DirEntry {
     std::string host; // the name on the host
     std::string dos;  // its DOS name or the alias shown for it, upper case
-    std::string key;  // the key that also names it, when it has no own name
 };
 
 // The entries of a host directory in host directory order ("." and ".."

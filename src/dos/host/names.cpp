@@ -82,21 +82,29 @@ void pututf8(std::string& out, char32_t c) {
     }
 }
 
+// The locale whose case tables hold all of Unicode: loaded (files read)
+// the first time a name holds a character beyond ASCII, so directories of
+// ASCII names cost no call for it.
+locale_t utf8locale() {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    return utf8;
+}
+
 // Unicode's simple upper case, as Samba upper-cases a name before it
 // hashes it: characters of the Basic Multilingual Plane only (Samba works
 // in UCS-2), bytes that are no UTF-8 kept as they are.
 std::string unicodeupper(std::string_view s) {
-    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         Utf8Char c = utf8at(s, i);
-        if (c.code == kNotUtf8 || c.code >= 0x10000 || (c.code >= 0x80 && !utf8)) {
-            out.append(s.substr(i, c.length));
-        } else if (c.code < 0x80) {
+        if (c.code < 0x80) {
             out += upperchar(static_cast<char>(c.code));
+        } else if (c.code == kNotUtf8 || c.code >= 0x10000 || !utf8locale()) {
+            out.append(s.substr(i, c.length));
         } else {
-            pututf8(out, static_cast<char32_t>(towupper_l(static_cast<wint_t>(c.code), utf8)));
+            auto u = towupper_l(static_cast<wint_t>(c.code), utf8locale());
+            pututf8(out, static_cast<char32_t>(u));
         }
         i += c.length;
     }
