@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -312,6 +313,51 @@ TEST_F(Paths, NamesThatDifferInCaseOnly) {
         EXPECT_EQ(findall(dos + "ABC", 0x10), Names{"ABC"});
         EXPECT_EQ(findall(dos + "ABC~1", 0x10), Names{});
         EXPECT_EQ(findall(dos + dos::host::aliaskey("abc"), 0x10), Names{});
+    }
+}
+
+struct TwinCase {
+    std::vector<std::string> names;
+    std::string owner; // the one whose DOS name is the 8.3 form
+};
+
+// Among names that differ only in case the lower-case one owns the 8.3
+// name, else the upper-case one, else the first in byte order. Each name's
+// DOS name is the same whether asked for alone (before the directory is
+// named as a whole) or from a full listing, and opens that entry.
+TEST_F(Paths, OwnerAmongCaseTwins) {
+    const TwinCase cases[] = {
+        {{"Abc.txt", "abc.txt"}, "abc.txt"},
+        {{"ABC.TXT", "abc.txt"}, "abc.txt"},
+        {{"Abc.txt", "ABC.TXT"}, "ABC.TXT"},
+        {{"aBC.txt", "Abc.txt"}, "Abc.txt"},
+        {{"Abc.txt", "aBc.txt", "ABC.TXT", "abc.txt"}, "abc.txt"},
+        {{"Abc.txt", "aBc.txt", "ABC.TXT"}, "ABC.TXT"},
+    };
+    int n = 0;
+    for (const TwinCase& c : cases) {
+        std::string d = "sub/t" + std::to_string(n++);
+        folder(d);
+        for (const std::string& name : c.names)
+            file(d + "/" + name, name);
+        dos::host::forgetdirs();
+        std::vector<std::string> alone;
+        for (const std::string& name : c.names)
+            alone.push_back(dos::host::dosnameof(host(d), name));
+        std::vector<dos::host::DirEntry> entries = *dos::host::listing(host(d));
+        std::set<std::string> shown;
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            const std::string& name = c.names[i];
+            auto e = std::find_if(entries.begin(), entries.end(),
+                                  [&](const dos::host::DirEntry& e) { return e.host == name; });
+            ASSERT_NE(e, entries.end()) << name;
+            EXPECT_EQ(alone[i], e->dos) << name;
+            EXPECT_EQ(e->dos == "ABC.TXT", name == c.owner) << name << " " << e->dos;
+            EXPECT_TRUE(shown.insert(e->dos).second) << e->dos;
+            EXPECT_EQ(resolved(d.substr(4) + "\\" + e->dos).name, name) << e->dos;
+            // as ls shows it
+            EXPECT_EQ(resolved(d.substr(4) + "\\" + dos::host::lower(e->dos)).name, name) << e->dos;
+        }
     }
 }
 
