@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t kNameLen = 8;
 constexpr std::size_t kExtLen = 3;
+constexpr std::size_t kBasisLen = 6; // with "~1", the 8 of a name
 constexpr std::string_view kDosPunct = "!#$%&'()-@^_`{}~";
 
 char down(char c) {
@@ -209,13 +210,17 @@ std::string aliasbasis(std::string_view hostname) {
     while (!s.empty() && s.front() == '.')
         s.remove_prefix(1);
     std::size_t dot = s.rfind('.');
-    std::string basis = basischars(s.substr(0, dot)).substr(0, 6);
+    std::string basis = basischars(s.substr(0, dot));
+    basis.resize(std::min<std::size_t>(basis.size(), kBasisLen));
     if (basis.empty())
-        basis = "_";
+        basis.push_back('_');
     if (dot != std::string_view::npos) {
-        std::string ext = basischars(s.substr(dot + 1)).substr(0, kExtLen);
-        if (!ext.empty())
-            basis += '.' + ext;
+        std::string ext = basischars(s.substr(dot + 1));
+        ext.resize(std::min(ext.size(), kExtLen));
+        if (!ext.empty()) {
+            basis.push_back('.');
+            basis.append(ext);
+        }
     }
     return basis;
 }
@@ -252,7 +257,7 @@ std::string aliaskey(std::string_view hostname, unsigned variant) {
     } else {
         // Over the name's own bytes, so that names differing only in case
         // get different replacements.
-        v = fnv(fnv(kFnvStart, hostname), std::string(1, '\0') + std::to_string(variant));
+        v = fnv(fnv(fnv(kFnvStart, hostname), std::string_view("", 1)), std::to_string(variant));
     }
     v &= 0x7FFFFFFF;
     std::string key(kNameLen, '~');
@@ -262,8 +267,10 @@ std::string aliaskey(std::string_view hostname, unsigned variant) {
         v /= 36;
         key[i] = kBase36[v % 36];
     }
-    if (!ext.empty())
-        key += '.' + upper(ext);
+    if (!ext.empty()) {
+        key.push_back('.');
+        key.append(upper(ext));
+    }
     return key;
 }
 
