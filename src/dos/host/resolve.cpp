@@ -126,10 +126,17 @@ bool dosspelled(std::string_view written) {
     return !written.empty() && dosform(written) == written;
 }
 
+// A directory that may be searched but not read still finds a name written
+// as it stands.
 std::string findcomponent(const std::string& hostdir, std::string_view written) {
-    if (!dosspelled(written) && exists(hostjoin(hostdir, written)))
+    bool dos = dosspelled(written);
+    if (dos) {
+        if (std::string found = lookupname(hostdir, written); !found.empty())
+            return found;
+    }
+    if (exists(hostjoin(hostdir, written)))
         return std::string(written);
-    return lookupname(hostdir, written);
+    return dos ? std::string() : lookupname(hostdir, written);
 }
 
 int walkdirs(const DosPath& p, std::size_t n, Walk& out) {

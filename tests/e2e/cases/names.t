@@ -247,3 +247,19 @@ cat longfi~1.txt
 l0adg4~d.txt    longfi~1.txt    tmp/            
 named so
 B
+
+=== a directory that may be searched but not read finds names as written
+--- strict-permissions
+--- file: locked/README.TXT
+upper
+--- file: locked/notes.txt
+lower
+--- mode: locked 311
+--- stdin
+cat locked/README.TXT locked/notes.txt
+cat locked/readme.txt
+--- stdout
+upper
+lower
+--- stderr
+can't open locked/readme.txt
