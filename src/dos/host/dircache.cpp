@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
-#include <numeric>
 #include <unordered_map>
 
 #include "dos/host/drives.h"
@@ -136,10 +135,11 @@ std::size_t ownerof(const Listing& l, const std::string& form) {
     auto group = l.byform.find(form);
     if (group == l.byform.end())
         return kNone;
+    std::string lowerone = lower(form);
     std::size_t upperone = kNone, first = kNone;
     for (std::size_t i : group->second) {
         const std::string& host = l.entries[i].host;
-        if (host == lower(form))
+        if (host == lowerone)
             return i;
         if (host == form)
             upperone = i;
