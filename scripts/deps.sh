@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build and the tests need are present.
 # As root it installs what is missing; otherwise it prints the line to run.
-# Samba is the peer the attribute test talks to: without it (and no root to
-# install it) the build goes on and that test says it skipped.
+# Samba is the peer the attribute and name tests talk to, mtools (with
+# dosfstools for the FAT image) the one the 8.3 names are held against:
+# without them (and no root to install them) the build goes on and those
+# tests say they skipped.
 set -eu
 want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev util-linux tmux"
 # the manual page, the Debian package and its checks
 want="$want man-db groff-base gzip dpkg-dev fakeroot lintian"
-peers="samba smbclient"
+peers="samba smbclient mtools dosfstools"
 [ "${1:-}" = "--bench" ] && want="$want dash bash coreutils strace valgrind time"
 absent() {
   local out=""
@@ -25,12 +27,12 @@ if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
   apt-get update -qq || [ -z "$missing" ]
   [ -z "$missing" ] || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
   [ -z "$peersmissing" ] || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $peersmissing ||
-    echo "could not install$peersmissing; the Samba test will skip" >&2
+    echo "could not install$peersmissing; the tests that need them will skip" >&2
 elif [ -n "$missing" ]; then
   echo "missing Debian packages; run:" >&2
   echo "  sudo apt-get install$missing$peersmissing" >&2
   exit 1
 else
-  echo "the Samba test will skip; to run it:" >&2
+  echo "the Samba and mtools tests will skip; to run them:" >&2
   echo "  sudo apt-get install$peersmissing" >&2
 fi

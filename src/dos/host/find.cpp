@@ -193,7 +193,7 @@ int matches(const Walk& w, const std::string& part, const Fields& pattern,
         if (!entrynamed(w.host, exact, e))
             return failerrno(errno);
         if (e)
-            items.push_back({exact, e->host});
+            items.push_back({e->dos, e->host});
         return 0;
     }
     const std::vector<DirEntry>* entries = listing(w.host);

@@ -133,10 +133,25 @@ std::string scratchname(const DosPath& p) {
 
 // ---- components -----------------------------------------------------------------
 
+// A word in DOS's own upper case that is a DOS name (as a search returns
+// names, so as wildcards give them) names the entry DOS calls so, before a
+// host name spelled that way: with abc.txt and ABC.TXT side by side, ABC.TXT
+// is abc.txt's DOS name and the other one is shown by its key.
+bool dosspelled(std::string_view written) {
+    return !written.empty() && dosform(written) == written;
+}
+
+// A directory that may be searched but not read still finds a name written
+// as it stands.
 std::string findcomponent(const std::string& hostdir, std::string_view written) {
+    bool dos = dosspelled(written);
+    if (dos) {
+        if (std::string found = lookupname(hostdir, written); !found.empty())
+            return found;
+    }
     if (exists(hostjoin(hostdir, written)))
         return std::string(written);
-    return lookupname(hostdir, written);
+    return dos ? std::string() : lookupname(hostdir, written);
 }
 
 int walkdirs(const DosPath& p, std::size_t n, Walk& out) {
@@ -146,7 +161,7 @@ int walkdirs(const DosPath& p, std::size_t n, Walk& out) {
         // A directory by the name as written is what findcomponent would
         // find: one look at the host instead of two.
         std::string next = hostjoin(out.host, p.parts[i]);
-        if (isdirpath(next)) {
+        if (!dosspelled(p.parts[i]) && isdirpath(next)) {
             out.host = std::move(next);
             out.names.push_back(p.parts[i]);
             continue;
