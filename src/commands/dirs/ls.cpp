@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/bufwriter.h"
+#include "base/cmdoutput.h"
 #include "base/messages.h"
 #include "base/output.h"
 #include "base/path.h"
@@ -282,10 +283,7 @@ int Lister::list(const std::string& pattern, int drive) {
 
 int Lister::end(int result) {
     out_.flush();
-    if (!out_.failed())
-        return result;
-    errorline({"ls : ", msg::kErrorWriting, "output"});
-    return -1;
+    return out_.failed() ? cantwrite("ls") : result;
 }
 
 int Lister::listdir(const std::string& pattern, int drive) {

@@ -576,8 +576,8 @@ echo $status
 -1
 -1
 --- stderr
-ls : error writing output
-ls : error writing output
+ls : can't write stdout
+ls : can't write stdout
 
 === sizes past 4 GiB show whole, and the byte total counts in 64 bits
 --- size: g/five 5368709120
