@@ -97,11 +97,12 @@ void setname(FindRecord& r, std::string_view name) {
     std::memcpy(r.name, name.data(), std::min(name.size(), sizeof r.name - 1));
 }
 
+// Through locals: the record's packed fields take no reference.
 void stamp(FindRecord& r, std::time_t t) {
-    std::tm local{};
-    localtime_r(&t, &local);
-    r.date = packdate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    r.time = packtime(local.tm_hour, local.tm_min, local.tm_sec);
+    std::uint16_t date, time;
+    packstamp(t, date, time);
+    r.date = date;
+    r.time = time;
 }
 
 bool selected(unsigned entryattr, unsigned searchattr) {
