@@ -57,6 +57,15 @@ std::string writtenname(std::string_view path) {
     return p.parts.back();
 }
 
+// "NEWD\" names the directory to be made, as "NEWD" does (rmdir and chdir
+// take it through resolve, which finds the existing directory).
+std::string_view newdirpath(std::string_view path) {
+    std::size_t end = path.find_last_not_of("/\\");
+    if (end == std::string_view::npos || path[end] == ':')
+        return path; // a root: "\", "C:\"
+    return path.substr(0, end + 1);
+}
+
 int drivearg(int drive) {
     int d = drive == 0 ? currentdrive() : drive - 1;
     return mounted(d) ? d : -1;
@@ -132,7 +141,7 @@ int rename(std::string_view from, std::string_view to) {
 int mkdir(std::string_view path) {
     breakcheck();
     host::Resolved r;
-    if (host::resolve(path, host::Want::create, r) != 0)
+    if (host::resolve(host::newdirpath(path), host::Want::create, r) != 0)
         return -1;
     // The scratch names are files: a directory there would outlive the shell.
     if (r.device != host::Device::none || r.exists || r.scratch)
