@@ -1,6 +1,7 @@
 // Delete, rename, directories, current directory and drive, with the DOS
 // rules kept by the layer itself: we may run as root, and root would be
 // allowed what DOS refuses.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -179,6 +180,10 @@ int chdir(std::string_view path) {
         return host::fail(e);
     if (int e = host::walkdirs(p, p.parts.size(), w))
         return host::fail(e);
+    // A directory the user may not search would hold the shell where no
+    // name can be reached.
+    if (::faccessat(AT_FDCWD, w.host.c_str(), X_OK, AT_EACCESS) != 0)
+        return host::failerrno(errno);
     host::setdrivecwd(p.drive, std::move(w.names));
     return 0;
 }

@@ -125,6 +125,31 @@ mkdir : access denied
 mkdir : access denied
 mkdir : access denied
 
+=== cd into a directory the user may not search is refused
+--- strict-permissions
+--- mkdir: shut
+--- mkdir: readonly/inner
+--- mode: shut 0
+--- mode: readonly 444
+--- stdin
+cd shut
+echo cd shut $status
+cd readonly
+echo cd readonly $status
+pushd shut
+echo pushd $status
+dirs
+pwd
+--- stdout
+cd shut -1
+cd readonly -1
+pushd -1
+/
+--- stderr
+chdir : access denied
+chdir : access denied
+pushd : access denied
+
 === a long host name is reached and shown by its alias
 --- mkdir: Long Directory Name/inner
 --- stdin
