@@ -388,7 +388,7 @@ echo x s*
 
 *.*
 plain.txt       
-x
+x s*
 
 *.*
 plain.txt       secret~1        
@@ -396,7 +396,7 @@ x SECRET~1
 
 *.*
 plain.txt       
-x
+x s*
 
 *.*
 plain.txt       secret~1        
