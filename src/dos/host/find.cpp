@@ -41,6 +41,7 @@ struct Search {
     std::string dir;
     std::vector<Candidate> items;
     std::size_t next = 0;
+    int hosterror = 0; // errno of an entry that could not be read: the search ends there
 };
 
 std::array<Search, kSearches> slots;
@@ -110,13 +111,19 @@ bool selected(unsigned entryattr, unsigned searchattr) {
 }
 
 // The next candidate that still exists and passes the attribute filter.
+// One that exists but cannot be read (its path past the host's limit)
+// ends the search with an error: a listing must not leave it out unseen.
 bool advance(Search& s, FindRecord& r) {
     while (s.next < s.items.size()) {
         const Candidate& c = s.items[s.next++];
         std::string path = hostjoin(s.dir, c.host);
         struct stat st;
-        if (stat(path.c_str(), &st) != 0 && lstat(path.c_str(), &st) != 0)
-            continue; // gone since the snapshot
+        if (stat(path.c_str(), &st) != 0 && lstat(path.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                continue; // gone since the snapshot
+            s.hosterror = errno;
+            return false;
+        }
         unsigned attr = c.dotentry ? aDirectory : statattr(path, st);
         if (!selected(attr, s.attr))
             continue;
@@ -143,8 +150,9 @@ int start(const std::string& dir, std::vector<Candidate> items, unsigned attr) {
     s.dir = dir;
     s.items = std::move(items);
     if (!advance(s, dta->found)) {
+        int error = s.hosterror;
         s = Search{};
-        return fail(eNoMoreFiles);
+        return error ? failerrno(error) : fail(eNoMoreFiles);
     }
     writeprivate(*dta, {s.id, static_cast<std::uint8_t>(i)});
     return 0;
@@ -288,8 +296,9 @@ int findnext() {
     s->used = ++tick;
     if (advance(*s, dta->found))
         return 0;
+    int error = s->hosterror;
     *s = Search{};
-    return fail(eNoMoreFiles);
+    return error ? failerrno(error) : fail(eNoMoreFiles);
 }
 
 std::uint64_t foundsize() {
