@@ -203,6 +203,29 @@ TEST_F(Find, TimesOutsideTheDosRangeClamp) {
     }
 }
 
+// An entry whose host path is past the host's limit cannot be read: the
+// search ends there with an error, not as if the directory had ended.
+TEST_F(Find, AnEntryPastThePathLimitEndsTheSearchWithAnError) {
+    // A directory whose own path fits, holding a name that takes it past.
+    std::string deep = dir.path();
+    int fd = ::open(deep.c_str(), O_RDONLY | O_DIRECTORY);
+    const std::string part(100, 'd');
+    while (deep.size() + part.size() + 1 < 4000) {
+        ASSERT_EQ(::mkdirat(fd, part.c_str(), 0755), 0);
+        int next = ::openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+        deep += "/" + part;
+    }
+    ASSERT_EQ(::mkdirat(fd, "s", 0755), 0);
+    ASSERT_EQ(::mkdirat(fd, ("s/" + std::string(250, 'x')).c_str(), 0755), 0);
+    ::close(fd);
+    dos::host::mountdrives("B:" + deep);
+    int end = 0;
+    EXPECT_EQ(findall("b:\\s\\*.*", 0x10, &end), (Names{".", ".."}));
+    EXPECT_EQ(end, dos::ePathNotFound);
+}
+
 // What a walk compares: a link and what it leads to are one directory.
 TEST_F(Find, FileIdFollowsLinks) {
     ASSERT_EQ(::symlink("..", host("sub/up").c_str()), 0);
