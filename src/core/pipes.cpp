@@ -4,6 +4,7 @@
 
 #include "base/words.h"
 #include "dos/dos.h"
+#include "runtime/runtime.h"
 
 namespace shell {
 
@@ -62,6 +63,16 @@ void Pipes::output(std::string& segment) {
 
 std::string_view Pipes::current() const {
     return names_[static_cast<std::size_t>(pipeturn_)];
+}
+
+bool Pipes::clearcurrent() {
+    std::string_view file = current();
+    if (dos::remove(file) == 0 || dos::lasterror() == dos::eFileNotFound)
+        return true;
+    if (dos::setattr(file, 0) == 0 && dos::remove(file) == 0)
+        return true;
+    rt::perror(file);
+    return false;
 }
 
 void Pipes::removeused() {

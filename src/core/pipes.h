@@ -45,6 +45,11 @@ class Pipes {
     void output(std::string& segment);
     // The file the stage just cut out writes.
     std::string_view current() const;
+    // Removes what the current file holds before a stage writes it, a
+    // read-only attribute included (the file is the shell's own). False,
+    // after the message, when an old file stays: its stage must not run,
+    // or the next would read the old contents.
+    bool clearcurrent();
     // Deletes the files the lines named since the last call.
     void removeused();
 

@@ -261,6 +261,10 @@ Time gettime(); // 2Ch
 // Packed DOS forms, clamped to 1980-2107.
 std::uint16_t packdate(int year, int month, int day);
 std::uint16_t packtime(int hour, int minute, int second);
+// The layer's own: a host time (seconds since 1970) as a packed local date
+// and time, clamped to the moments DOS can store: earlier ones are the
+// first of 1980, later ones the last of 2107 (23:59:58).
+void packstamp(std::int64_t when, std::uint16_t& date, std::uint16_t& time);
 
 int getswitchar();       // 3700h
 void setswitchar(int c); // 3701h

@@ -330,10 +330,12 @@ int putenv(std::string_view text) {
     return 0;
 }
 
-void envlist(bool aliases) {
+void envlist(bool aliases, CommandOutput& out) {
     settle();
     std::string line;
     for (const Slot& slot : slots) {
+        if (out.failed())
+            return;
         std::string_view entry = entryof(slot);
         if ((entry[0] == '`') != aliases)
             continue;
@@ -341,8 +343,7 @@ void envlist(bool aliases) {
         for (char c : entry)
             if (c != '`')
                 line.push_back(c);
-        writebytes(1, line);
-        newline();
+        out.put(line.append("\r\n"));
     }
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "base/cmdoutput.h"
+
 namespace shell {
 
 // The block is kEnvSize bytes, or, when the inherited environment takes
@@ -24,8 +26,9 @@ bool envready();
 std::optional<std::string_view> getenv(std::string_view name);
 // "name=value" sets or adds, "name=" deletes; 0, or -1 after its message.
 int putenv(std::string_view text);
-// Lists the variables (aliases false) or the alias entries (true).
-void envlist(bool aliases);
+// Lists the variables (aliases false) or the alias entries (true), one
+// line each, until a write fails.
+void envlist(bool aliases, CommandOutput& out);
 // The block itself, as DOS EXEC hands it to children.
 const char* envblock();
 

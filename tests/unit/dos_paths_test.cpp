@@ -3,6 +3,7 @@
 // directories.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -183,6 +184,39 @@ TEST_F(Paths, ScratchNamesOnEveryDrive) {
                              "/tmp/shtmp17", "/tmp/shtmp1x", "/tmp/shtmp100"})
         EXPECT_FALSE(resolved(path, Want::create).scratch) << path;
     EXPECT_EQ(failure("/tmp/here/x", Want::create), dos::ePathNotFound);
+}
+
+// What a shell killed by SIGKILL left is swept at the next start: only a
+// directory of this user's, named for a process that no longer runs.
+TEST(Scratch, SweepTakesOnlyWhatKilledShellsOfThisUserLeft) {
+    testutil::TempDir tmp;
+    pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0); // its id runs no process now
+    std::string dead = "shell-" + std::to_string(child) + "-abcdef";
+    std::string alive = "shell-" + std::to_string(::getpid()) + "-abcdef";
+    std::string other = "shell-" + std::to_string(child) + "-uvwxyz";
+    for (const std::string& name : {dead, alive, other}) {
+        ASSERT_EQ(::mkdir((tmp / name).c_str(), 0700), 0);
+        testutil::writefile(tmp / name + "/shtmp1", "x");
+    }
+    bool root = ::geteuid() == 0;
+    if (root) { // another user's: never this shell's to remove
+        ASSERT_EQ(::chown((tmp / other).c_str(), 65534, 65534), 0);
+    }
+    const char* saved = std::getenv("TMPDIR");
+    std::string before = saved ? saved : "";
+    ::setenv("TMPDIR", tmp.path().c_str(), 1);
+    dos::host::sweepscratch();
+    saved ? ::setenv("TMPDIR", before.c_str(), 1) : ::unsetenv("TMPDIR");
+    EXPECT_FALSE(testutil::exists(tmp / dead));
+    EXPECT_TRUE(testutil::exists(tmp / alive + "/shtmp1"));
+    if (root)
+        EXPECT_TRUE(testutil::exists(tmp / other + "/shtmp1"));
+    else
+        GTEST_SKIP() << "another user's directory needs root to make";
 }
 
 TEST_F(Paths, CurrentDirectoryPerDrive) {

@@ -139,8 +139,9 @@ TEST_F(Env, ListsVariablesAndAliasesApart) {
     shell::putenv("A=1");
     shell::putenv("`ll=ls -l");
     shell::putenv("B=x`y");
-    EXPECT_EQ(out([] { shell::envlist(false); }), "A=1\r\nB=xy\r\n");
-    EXPECT_EQ(out([] { shell::envlist(true); }), "ll=ls -l\r\n");
+    shell::CommandOutput listing("set");
+    EXPECT_EQ(out([&] { shell::envlist(false, listing); }), "A=1\r\nB=xy\r\n");
+    EXPECT_EQ(out([&] { shell::envlist(true, listing); }), "ll=ls -l\r\n");
 }
 
 TEST_F(Env, SetTakesEveryForm) {
@@ -163,7 +164,8 @@ TEST_F(Env, SetTakesEveryForm) {
     };
     for (auto& c : cases) {
         SetUp();
-        EXPECT_EQ(err([&] { EXPECT_EQ(set(c.words), 0); }), c.error) << c.words[0];
+        int status = *c.error ? -1 : 0; // a refused form fails
+        EXPECT_EQ(err([&] { EXPECT_EQ(set(c.words), status); }), c.error) << c.words[0];
         EXPECT_EQ(entries(), c.after) << c.words[0];
     }
     SetUp();

@@ -624,10 +624,7 @@ int getftime(int handle, std::uint16_t& date, std::uint16_t& time) {
             return host::failerrno(errno);
         when = st.st_mtime;
     }
-    std::tm local{};
-    ::localtime_r(&when, &local);
-    date = packdate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    time = packtime(local.tm_hour, local.tm_min, local.tm_sec);
+    packstamp(when, date, time);
     return 0;
 }
 

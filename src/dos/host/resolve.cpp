@@ -116,6 +116,10 @@ int resolvename(const DosPath& p, Want want, Resolved& out) {
     if (!out.exists) {
         if (want == Want::existing || p.trailing)
             return fail(p.trailing ? ePathNotFound : eFileNotFound);
+        // DOS makes no name holding a quote; an existing host name holding
+        // one is still found above, and one carried over (exact) is kept.
+        if (want == Want::create && last.find('"') != std::string::npos)
+            return fail(ePathNotFound);
         out.name = p.parts.back();
         expect(w.host, out.name);
     }

@@ -30,11 +30,16 @@ three
 four
 x
 
-=== malformed definitions are refused
+=== malformed definitions are refused with -1
 --- stdin
 alias a6
+echo $status
 alias a7='echo seven'
+echo $status
 alias
+--- stdout
+-1
+-1
 --- stderr
 Improper environment string format!!
 Improper environment string format!!

@@ -94,7 +94,7 @@ x
 hi hi
 --- expect-nofile: tmp/shtmp1
 
-=== with NOCLOBBER a stage may not write a pipe file the line already wrote
+=== with NOCLOBBER a stage still writes a pipe file the line already wrote
 --- file: hcat
 #!/bin/sh
 cat
@@ -102,10 +102,11 @@ cat
 --- stdin
 set NOCLOBBER=1
 echo one | hcat | hcat | hcat
+echo one | hcat | fgrep x | hcat
+echo $status
 --- stdout
 one
---- stderr
-redirect : /tmp/shtmp1 exists
+0
 
 === a script as a pipe stage writes the pipe to the stage after it
 --- file: frob.sh
@@ -229,3 +230,18 @@ end
 --- stderr
 cat : can't write stdout
 redirect : /tmp/shtmp1 cut short: disk full
+
+=== a pipe file a command made read-only never hands its old contents on
+--- stdin
+echo old | chmod -w /tmp/shtmp1
+echo new | cat
+echo one | cat | chmod -w /tmp/shtmp2 | cat | fgrep one
+echo $status
+--- stdout
+new
+1
+--- stderr
+current attribute for /tmp/shtmp1 = 20
+new attribute for /tmp/shtmp1 = 21
+current attribute for /tmp/shtmp2 = 20
+new attribute for /tmp/shtmp2 = 21
