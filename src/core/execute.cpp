@@ -249,9 +249,11 @@ int callbuiltin(std::string& text, BuiltinHandler handler) {
 
 void execute(std::string& cmd) {
     Word first = nthword(cmd, 0);
+    std::size_t refused = envrefusals();
     if (first.found())
         run(cmd, std::string(first.text) + ".sh");
-    putenv("status=" + std::to_string(status));
+    // A command that found the block full has said so once already.
+    putenv("status=" + std::to_string(status), envrefusals() == refused);
 }
 
 int laststatus() {

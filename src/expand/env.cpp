@@ -29,6 +29,7 @@ alignas(16) std::array<char, kEnvMax> block{};
 std::array<char, kEnvMax> staging{};
 std::size_t capacity = kEnvSize;
 bool ready = false;
+std::size_t refusals = 0; // changes refused for want of space
 
 // Entries with their NULs stay below this.
 std::size_t top() {
@@ -133,12 +134,14 @@ bool replaceinplace(std::string_view name, std::string_view text) {
 // reach the top (the count is reported as if it had been written).
 class Stager {
   public:
-    Stager() { std::fill_n(staging.begin(), capacity, '\0'); }
+    explicit Stager(bool report) : report_(report) { std::fill_n(staging.begin(), capacity, '\0'); }
     bool add(std::string_view entry) {
         std::size_t after = used_ + entry.size() + 1;
         if (after >= top()) {
-            rt::eprintf("no more environment space current = %u, top = %u\n",
-                        static_cast<unsigned>(after), static_cast<unsigned>(top()));
+            ++refusals;
+            if (report_)
+                rt::eprintf("no more environment space current = %u, top = %u\n",
+                            static_cast<unsigned>(after), static_cast<unsigned>(top()));
             return false;
         }
         std::copy(entry.begin(), entry.end(), staging.begin() + used_);
@@ -152,6 +155,7 @@ class Stager {
     }
 
   private:
+    bool report_;
     std::size_t used_ = 0;
 };
 
@@ -267,6 +271,10 @@ void envinit() {
     fill(pending ? inherited : dos::environment());
 }
 
+std::size_t envrefusals() {
+    return refusals;
+}
+
 std::size_t envsize() {
     return capacity;
 }
@@ -296,7 +304,7 @@ std::optional<std::string_view> getenv(std::string_view name) {
     return std::nullopt;
 }
 
-int putenv(std::string_view text) {
+int putenv(std::string_view text, bool report) {
     text = text.substr(0, text.find('\0'));
     std::size_t eq = text.find('=');
     if (eq == std::string_view::npos)
@@ -310,7 +318,7 @@ int putenv(std::string_view text) {
     if (pending && !surelyfits(text))
         settlenow(); // the message counts the real sizes
     bool found = false;
-    Stager stage;
+    Stager stage(report);
     for (const Slot& slot : slots) {
         if (slot.namelength == kNoName)
             return badformat();

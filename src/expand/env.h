@@ -24,8 +24,11 @@ bool envready();
 // The value of a variable (first 32 characters of name as the key), valid
 // until the next putenv; none when not set.
 std::optional<std::string_view> getenv(std::string_view name);
-// "name=value" sets or adds, "name=" deletes; 0, or -1 after its message.
-int putenv(std::string_view text);
+// "name=value" sets or adds, "name=" deletes; 0, or -1 after its message
+// (none for want of space when report is false).
+int putenv(std::string_view text, bool report = true);
+// How many changes the block has refused for want of space so far.
+std::size_t envrefusals();
 // Lists the variables (aliases false) or the alias entries (true), one
 // line each, until a write fails.
 void envlist(bool aliases, CommandOutput& out);
