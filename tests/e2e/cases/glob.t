@@ -140,8 +140,9 @@ rm: File not found
 === a clean step that finds nothing fails, so && stops there
 --- file: build.sh
 echo building
+--- file: clean.sh
+rm *.obj
 --- stdin
-alias clean 'rm *.obj'
 clean && build
 echo $status
 rm *.obj && build

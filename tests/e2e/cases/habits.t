@@ -242,3 +242,17 @@ building
 frob: File not found
 frob: File not found
 --- status: 154
+
+=== bash: a pattern that matches nothing stays as typed
+--- file: args
+#!/bin/sh
+for a; do printf '[%s]' "$a"; done
+echo
+--- mode: args 755
+--- file: main.c
+--- stdin
+echo *.xyz
+args -name *.h "*.c" *.c
+--- stdout
+*.xyz
+[-name][*.h][*.c][main.c]\n\
