@@ -147,6 +147,21 @@ sleep 0.2
 < \r\nBETA.C   BINGO.C  SUB/     TMP/\r\n1% \e[Jecho 
 >keys x                                           => echo x
 
+=== after cls a list shows under the line and the line comes back below it
+--- file: beta.c
+--- file: bingo.c
+--- env: TERM=xterm
+--- args: -v
+--- steps
+< 0% 
+>keys cls                                         => cls
+< \e[2J\e[H1% 
+>keys echo b\t
+< \r\nBETA.C   BINGO.C\r\n1% \e[Jecho B
+>keys \t
+< \r\nBETA.C   BINGO.C\r\n1% \e[Jecho B
+>keys i\tx                                        => echo BINGO.C x
+
 === Ctrl-C drops the typed line and the shell reads on
 --- env: TERM=xterm
 --- args: -v
