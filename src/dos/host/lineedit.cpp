@@ -270,17 +270,30 @@ void Session::finish(std::string_view tail) {
     }
 }
 
-// Ctrl-C shows as the terminal shows it and drops the line and the keys
-// typed after it; DOS's break check decides what happens then.
+// Ctrl-C drops the keys typed after it and goes to DOS's break check. When
+// that abandons the read, "^C" ends the row, as a terminal shows it. When
+// it lets the read go on, a typed line is abandoned for a fresh one under
+// a fresh prompt, as bash and DOS's prompt give it; at an empty line there
+// is nothing to abandon.
 Outcome Session::interrupt() {
-    finish("^C");
     ::tcflush(ed_.tty_, TCIFLUSH);
-    buf_.clear();
-    drawn_.clear();
-    start_ = cell_ = ed_.shown_.cells();
-    recallat_ = ed_.recall_.size();
+    std::string_view nl = newline(ed_.tty_);
     notebreak();
-    breakcheck();
+    try {
+        breakcheck();
+    } catch (...) {
+        finish(std::string("^C") + std::string(nl));
+        throw;
+    }
+    if (buf_.text().empty())
+        return Outcome::editing;
+    std::string prompt = ed_.shown_.text();
+    finish(std::string("^C") + std::string(nl));
+    buf_.clear();
+    recallat_ = ed_.recall_.size();
+    ed_.shown_.write(prompt);
+    std::string out;
+    writeprompt(out);
     return Outcome::editing;
 }
 

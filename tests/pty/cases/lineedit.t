@@ -170,6 +170,23 @@ sleep 0.2
 < junk^C
 >keys echo ok                                     => echo ok
 
+=== Ctrl-C abandons a typed line for a fresh prompt on the row below
+--- env: TERM=xterm
+--- args: -v
+< 0% 
+>keys echo junk\x03
+< junk^C\r\n0% 
+>keys \x03
+<! ^C
+>keys echo ok                                     => echo ok
+< 1% 
+>keys read x\r
+>keys ab\x03
+< ab^C\r\n2% 
+>keys \x03
+<! 2% 
+>keys echo $status                                => echo 0
+
 === Ctrl-Z and Enter end the input
 --- env: TERM=xterm
 < 0% 
