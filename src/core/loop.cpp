@@ -14,6 +14,7 @@
 #include "base/path.h"
 #include "base/version.h"
 #include "base/words.h"
+#include "core/commandnames.h"
 #include "core/level.h"
 #include "core/runline.h"
 #include "core/stdhandles.h"
@@ -180,6 +181,7 @@ void start(int argc, char** argv) {
     }
     savedswitch = dos::getswitchar();
     dos::setswitchar('-');
+    offercommands();
     commandloop();
     dos::setswitchar(savedswitch);
     rt::exit(0);

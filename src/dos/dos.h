@@ -311,4 +311,23 @@ BreakHook getbreakhook();          // 3523h
 // Notices a pending Ctrl-C: clears the flag and calls the hook.
 void breakcheck();
 
+// ---- The console's line editor (the layer's own) ------------------------------
+
+// What Tab offers for the first word of a command. DOS knows files, not
+// commands: the shell names its own commands and the directories its search
+// goes through, and the console adds the scripts and programs found there.
+class CommandNames {
+  public:
+    virtual ~CommandNames() = default;
+    // The shell's own commands (builtins, aliases) whose names begin with
+    // prefix in any case, spelled as they are typed.
+    virtual std::vector<std::string> own(std::string_view prefix) const = 0;
+    // The directories searched for a command after the current one, in
+    // order: PATH's elements, as DOS paths.
+    virtual std::vector<std::string> searchpath() const = 0;
+};
+// From now on Tab asks names (which must stay until replaced); with none
+// it completes the first word from file names as any other word.
+void setcommandnames(const CommandNames* names);
+
 } // namespace dos

@@ -331,10 +331,18 @@ void Session::completeword() {
     const std::string& text = buf_.text();
     std::size_t at = buf_.cursor();
     std::size_t from = wordstart(text, at);
+    // The line is cut into commands at these, blanks or none, and a
+    // redirection's file name begins after its sign.
+    std::size_t cut = std::string_view(text).substr(from, at - from).find_last_of(";|&<>");
+    if (cut != std::string_view::npos)
+        from += cut + 1;
     std::string word = text.substr(from, at - from);
     if (!word.empty() && (word[0] == '"' || word[0] == '\''))
         return bell();
-    std::vector<FoundName> names = findnames(word);
+    // A command's first word names a command; with a directory part, or
+    // nothing typed yet, it names files as any other word.
+    bool command = !word.empty() && dirprefix(word).empty() && commandword(text, from);
+    std::vector<FoundName> names = command ? findcommands(word) : findnames(word);
     if (names.empty())
         return bell();
     Completion c = complete(word, names, wordend(text, at) == at);
