@@ -110,6 +110,16 @@ enum DevInfo : unsigned {
 };
 int devinfo(int handle);
 
+// The layer's own, as a DOS program reads the BIOS's screen size (rows at
+// 0040:0084, columns from INT 10h 0Fh): the rows and columns of the window
+// a console handle shows in, as they are at the call; 25 by 80 for any
+// other handle and for a console without a terminal.
+struct ScreenSize {
+    int rows = 25;
+    int columns = 80;
+};
+ScreenSize screensize(int handle);
+
 // 01h (echo, Ctrl-C noticed) and 07h (no echo, no Ctrl-C check): one key
 // from handle 0 as 0..255. Gives 1Ah at end of input and on a console
 // without a terminal.
