@@ -277,18 +277,18 @@ void Session::finish(std::string_view tail) {
 // is nothing to abandon.
 Outcome Session::interrupt() {
     ::tcflush(ed_.tty_, TCIFLUSH);
-    std::string_view nl = newline(ed_.tty_);
+    const std::string mark = "^C" + std::string(newline(ed_.tty_));
     notebreak();
     try {
         breakcheck();
-    } catch (...) {
-        finish(std::string("^C") + std::string(nl));
+    } catch (...) { // the way out of the read, whatever the hook throws
+        finish(mark);
         throw;
     }
     if (buf_.text().empty())
         return Outcome::editing;
     std::string prompt = ed_.shown_.text();
-    finish(std::string("^C") + std::string(nl));
+    finish(mark);
     buf_.clear();
     recallat_ = ed_.recall_.size();
     ed_.shown_.write(prompt);
