@@ -2,7 +2,6 @@
 // knows (its builtins and aliases) and the search path come from here.
 #include "core/commandnames.h"
 
-#include "base/words.h"
 #include "core/execute.h"
 #include "core/program.h"
 #include "dos/dos.h"
@@ -12,28 +11,12 @@ namespace shell {
 
 namespace {
 
-bool beginswith(std::string_view name, std::string_view prefix) {
-    if (name.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (lowerchar(name[i]) != lowerchar(prefix[i]))
-            return false;
-    }
-    return true;
-}
-
 class ShellCommands final : public dos::CommandNames {
   public:
-    std::vector<std::string> own(std::string_view prefix) const override {
-        std::vector<std::string> names;
-        for (const BuiltinEntry& b : builtins()) {
-            if (beginswith(b.name, prefix))
-                names.emplace_back(b.name);
-        }
-        for (std::string& a : aliasnames()) {
-            if (beginswith(a, prefix))
-                names.push_back(std::move(a));
-        }
+    std::vector<std::string> own() const override {
+        std::vector<std::string> names = aliasnames();
+        for (const BuiltinEntry& b : builtins())
+            names.emplace_back(b.name);
         return names;
     }
     std::vector<std::string> searchpath() const override { return pathelements(); }

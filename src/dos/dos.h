@@ -329,9 +329,8 @@ void breakcheck();
 class CommandNames {
   public:
     virtual ~CommandNames() = default;
-    // The shell's own commands (builtins, aliases) whose names begin with
-    // prefix in any case, spelled as they are typed.
-    virtual std::vector<std::string> own(std::string_view prefix) const = 0;
+    // The shell's own commands (builtins, aliases), spelled as typed.
+    virtual std::vector<std::string> own() const = 0;
     // The directories searched for a command after the current one, in
     // order: PATH's elements, as DOS paths.
     virtual std::vector<std::string> searchpath() const = 0;

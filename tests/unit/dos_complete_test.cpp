@@ -15,14 +15,7 @@ using dos::host::FoundName;
 
 class Named final : public dos::CommandNames {
   public:
-    std::vector<std::string> own(std::string_view prefix) const override {
-        std::vector<std::string> out;
-        for (const char* n : {"ls", "lsof-alias", "md"}) {
-            if (std::string_view(n).starts_with(prefix))
-                out.emplace_back(n);
-        }
-        return out;
-    }
+    std::vector<std::string> own() const override { return {"ls", "lsof-alias", "md"}; }
     std::vector<std::string> searchpath() const override { return {"a:/bin", "a:/none"}; }
 };
 

@@ -115,8 +115,10 @@ std::vector<FoundName> findcommands(std::string_view word) {
     if (!commandnames)
         return findnames(word);
     std::vector<FoundName> names;
-    for (std::string& own : commandnames->own(word))
-        names.push_back({std::move(own), false});
+    for (std::string& own : commandnames->own()) {
+        if (beginswith(own, word))
+            names.push_back({std::move(own), false});
+    }
     OwnSearch keep; // resolving a directory sets the last error
     commandsin(hostcwd(), word, true, names);
     for (const std::string& dir : commandnames->searchpath()) {
