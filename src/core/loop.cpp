@@ -15,6 +15,7 @@
 #include "base/version.h"
 #include "base/words.h"
 #include "core/execute.h"
+#include "core/commandnames.h"
 #include "core/level.h"
 #include "core/runline.h"
 #include "core/stdhandles.h"
@@ -175,6 +176,7 @@ void start(int argc, char** argv) {
     }
     savedswitch = dos::getswitchar();
     dos::setswitchar('-');
+    offercommands();
     // A script fed to the shell tells its caller (make, a CI job) how it
     // ended: the last command's status as a byte. A session at the console
     // ends well whatever the user typed last.

@@ -14,22 +14,6 @@ namespace shell {
 
 namespace {
 
-// The non-empty elements of PATH, in order.
-std::vector<std::string> pathelements() {
-    std::vector<std::string> elements;
-    auto path = getenv("PATH");
-    if (!path)
-        return elements;
-    std::string_view rest = *path;
-    while (!rest.empty()) {
-        std::size_t end = std::min(rest.find(';'), rest.size());
-        if (end > 0)
-            elements.emplace_back(rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return elements;
-}
-
 std::size_t skipwhite(std::string_view text, std::size_t at) {
     while (at < text.size() && iswhite(static_cast<unsigned char>(text[at])))
         ++at;
@@ -140,6 +124,21 @@ int tryprog(std::string_view dir, std::string_view text,
 }
 
 } // namespace
+
+std::vector<std::string> pathelements() {
+    std::vector<std::string> elements;
+    auto path = getenv("PATH");
+    if (!path)
+        return elements;
+    std::string_view rest = *path;
+    while (!rest.empty()) {
+        std::size_t end = std::min(rest.find(';'), rest.size());
+        if (end > 0)
+            elements.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return elements;
+}
 
 std::optional<std::string> findscript(std::string_view name) {
     if (isfile(name))

@@ -120,6 +120,16 @@ enum DevInfo : unsigned {
 };
 int devinfo(int handle);
 
+// The layer's own, as a DOS program reads the BIOS's screen size (rows at
+// 0040:0084, columns from INT 10h 0Fh): the rows and columns of the window
+// a console handle shows in, as they are at the call; 25 by 80 for any
+// other handle and for a console without a terminal.
+struct ScreenSize {
+    int rows = 25;
+    int columns = 80;
+};
+ScreenSize screensize(int handle);
+
 // 01h (echo, Ctrl-C noticed) and 07h (no echo, no Ctrl-C check): one key
 // from handle 0 as 0..255. Gives 1Ah at end of input and on a console
 // without a terminal.
@@ -337,5 +347,23 @@ BreakHook getbreakhook();          // 3523h
 
 // Notices a pending Ctrl-C: clears the flag and calls the hook.
 void breakcheck();
+
+// ---- The console's line editor (the layer's own) ------------------------------
+
+// What Tab offers for the first word of a command. DOS knows files, not
+// commands: the shell names its own commands and the directories its search
+// goes through, and the console adds the scripts and programs found there.
+class CommandNames {
+  public:
+    virtual ~CommandNames() = default;
+    // The shell's own commands (builtins, aliases), spelled as typed.
+    virtual std::vector<std::string> own() const = 0;
+    // The directories searched for a command after the current one, in
+    // order: PATH's elements, as DOS paths.
+    virtual std::vector<std::string> searchpath() const = 0;
+};
+// From now on Tab asks names (which must stay until replaced); with none
+// it completes the first word from file names as any other word.
+void setcommandnames(const CommandNames* names);
 
 } // namespace dos

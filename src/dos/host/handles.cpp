@@ -588,6 +588,14 @@ int devinfo(int handle) {
     return o->drive & 0x3F;
 }
 
+ScreenSize screensize(int handle) {
+    ScreenSize size;
+    const OpenObject* o = lookup(handle);
+    if (o && o->kind == Kind::con)
+        host::conwindow(handle, size);
+    return size;
+}
+
 int keyin(bool echo) {
     if (echo)
         breakcheck();

@@ -55,6 +55,9 @@ long conwrite(int handle, const void* buf, std::size_t n);
 // A cursor, editing or function key comes as DOS gives an extended key: 0,
 // then its scan code at the next call.
 int conkey();
+// The size of the terminal window output through handle shows in; false
+// when it goes to no terminal.
+bool conwindow(int handle, ScreenSize& out);
 // The descriptor a child's console handle maps to.
 int conchildfd(int handle);
 // Terminal modes: the host's (around children, at exit; async-signal-safe)
