@@ -16,9 +16,18 @@ using Fields = std::array<char, 11>;
 std::string upper(std::string_view s); // ASCII only: host bytes 80h-FFh stay
 std::string lower(std::string_view s);
 
-// upper for one character: it stands on paths every command takes.
+// upper for one character, and a comparison in upper case that makes no
+// string: both stand on paths every command takes.
 constexpr char upperchar(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+constexpr bool sameupper(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upperchar(a[i]) != upperchar(b[i]))
+            return false;
+    return true;
 }
 
 // A character DOS allows in a name or extension.
