@@ -2,7 +2,7 @@
 # make test     builds and runs every test, plainly, under ASan/UBSan, the
 #               fuzzer and the Debian package; one line per stage (logs in
 #               build-logs/)
-# make install  installs the shell and its manual page under PREFIX
+# make install  installs the shell (stripped) and its manual page under PREFIX
 # make package  builds the Debian package, checks it with lintian and runs
 #               the shell installed from it
 # make bench    builds and runs the benchmarks (not part of the tests)
@@ -54,7 +54,7 @@ test-fuzz: deps build-fuzz/build.ninja
 
 install: deps build/build.ninja
 	cmake --build build -j $(JOBS) --target shell docs
-	cmake --install build --prefix $(PREFIX)
+	cmake --install build --prefix $(PREFIX) --strip
 
 build-package/build.ninja: | deps
 	$(STAGE) "configure package" -- cmake -S . -B build-package $(CMAKE_GEN) \

@@ -1,8 +1,10 @@
 #!/bin/sh
 # cp of a 1 GiB file beside coreutils cp on the same file system (best of
 # RUNS each, after one warm-up), with the copy checked: same bytes, length,
-# date and time. Then mv within a drive of that file and of a 1-byte file:
-# one rename each, whatever the size.
+# date and time; and onto another file system (/dev/shm, where there is
+# one), where the kernel refuses and the buffer copies. Then mv within a
+# drive of that file and of a 1-byte file: one rename each, whatever the
+# size.
 # Usage: bench/copy.sh SHELL-BINARY [RUNS]
 set -eu
 ours=${1:?usage: bench/copy.sh SHELL-BINARY [RUNS]}
@@ -28,8 +30,9 @@ oursh() {
 
 ourcp() { oursh "cp big copy"; }
 hostcp() { cp "$work/c/big" "$work/c/copy"; }
-# The same method as ours, read and write through a 64512-byte buffer; cp
-# copies inside the kernel (copy_file_range) and skips one pass over the bytes.
+# Read and write through a 64512-byte buffer, as the shell does where the
+# kernel will not copy; cp and the shell copy inside the kernel
+# (copy_file_range) and skip one pass over the bytes.
 hostdd() { dd if="$work/c/big" of="$work/c/copy" bs=64512 status=none; }
 
 echo "== cp of a 1 GiB file (best of $runs, same file system)"
@@ -48,6 +51,28 @@ printf "%-14s %10s ms\n" "coreutils cp" "$(ms "$t_host")"
 printf "%-14s %10s ms\n" "dd bs=64512" "$(ms "$t_dd")"
 printf "%-14s %10s ms   shell/cp: %s   shell/dd: %s\n" "shell cp" "$(ms "$t_ours")" \
     "$(ratio "$t_ours" "$t_host")" "$(ratio "$t_ours" "$t_dd")"
+
+shm=
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then shm=$(mktemp -d /dev/shm/copybench-XXXXXX); fi
+if [ -n "$shm" ]; then
+    trap 'rm -rf "$work" "$shm"' EXIT
+    drive="C:$work/c;D:$shm"
+    noshm() { rm -f "$shm/copy"; }
+    before=noshm
+    ourshm() { oursh "cp big d:copy"; }
+    hostshm() { dd if="$work/c/big" of="$shm/copy" bs=64512 status=none; }
+    hostcpshm() { cp "$work/c/big" "$shm/copy"; }
+    echo "== cp of a 1 GiB file onto another file system (/dev/shm, best of $runs)"
+    t_host=$(best hostcpshm)
+    t_dd=$(best hostshm)
+    t_ours=$(best ourshm)
+    cmp "$work/c/big" "$shm/copy"
+    rm -f "$shm/copy"
+    printf "%-14s %10s ms\n" "coreutils cp" "$(ms "$t_host")"
+    printf "%-14s %10s ms\n" "dd bs=64512" "$(ms "$t_dd")"
+    printf "%-14s %10s ms   shell/cp: %s   shell/dd: %s\n" "shell cp" "$(ms "$t_ours")" \
+        "$(ratio "$t_ours" "$t_host")" "$(ratio "$t_ours" "$t_dd")"
+fi
 
 # The shell's mv of one file within the drive, checked; the host moves it
 # back before the next run.

@@ -14,6 +14,10 @@ echo
 "$(dirname "$0")/listing.sh" "$build/shell"
 
 echo
+echo "== system calls of ls on 10,000 entries that need the alias rules"
+"$(dirname "$0")/names.sh" "$build/shell"
+
+echo
 "$(dirname "$0")/copy.sh" "$build/shell"
 
 echo

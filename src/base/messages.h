@@ -26,6 +26,7 @@ constexpr std::string_view kCantWrite = "can't write ";
 constexpr std::string_view kErrorWriting = "error writing ";
 constexpr std::string_view kStdin = "stdin";
 constexpr std::string_view kStdout = "stdout";
+constexpr std::string_view kStderr = "stderr";
 // Capitalised, with the system error report after it: "cat : Can't open
 // stdout: ...".
 constexpr std::string_view kCantOpenStdout = "Can't open stdout";

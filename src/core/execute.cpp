@@ -1,13 +1,16 @@
 // Running one command segment: a builtin, a script through sh, or an
-// external program, with fresh standard handles and the command's own
-// redirections; its return code becomes laststatus and the variable status.
+// external program, with the standard handles its command loop's commands
+// start on and the command's own redirections; its return code becomes
+// laststatus and the variable status.
 #include "core/execute.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <new>
 #include <vector>
 
+#include "base/handle.h"
 #include "base/interrupt.h"
 #include "base/output.h"
 #include "base/words.h"
@@ -65,22 +68,6 @@ void setstatus(int value) {
     status = static_cast<std::int16_t>(value);
 }
 
-// Ctrl-C while a builtin or a script runs abandons it and leaves laststatus
-// as it was. Outside them it stays ignored, as start-up set it.
-void guarded(std::string& text, BuiltinHandler handler) {
-    catchinterrupt([&] { setstatus(callbuiltin(text, handler)); });
-}
-
-void runscript(const std::string& text, const std::string& path) {
-    std::optional<std::string> withinput(text);
-    addword(withinput, "<", true);
-    addword(withinput, path, true);
-    // The second redirect points handle 0 at the script; its own result
-    // would be undone by the same unredirect.
-    if (auto words = redirect(*withinput))
-        guarded(*words, nestedloop);
-}
-
 // Takes the quoted argument that starts at text[at], just after its quote,
 // in place: its escaped quotes become the quotes themselves and a NUL ends
 // it. Returns its length; at moves past the closing quote.
@@ -97,6 +84,60 @@ std::size_t quotedargument(std::string& text, std::size_t& at, char quote) {
     if (at < n)
         ++at;
     return w - begin;
+}
+
+// Splits text into the argument vector and calls handler with it.
+template <class Handler>
+int callwith(std::string& text, Handler&& handler) {
+    ArgVector argv;
+    std::size_t i = 0, n = text.size();
+    auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
+    for (;;) {
+        while (i < n && blank(i))
+            ++i;
+        if (i >= n)
+            break;
+        std::size_t begin = i;
+        char quote = text[i];
+        if (quote == '\'' || quote == '"') {
+            begin = ++i;
+            quotedargument(text, i, quote);
+        } else {
+            while (i < n && !blank(i))
+                ++i;
+            if (i < n)
+                text[i++] = '\0';
+        }
+        argv.push(text.data() + begin);
+    }
+    int argc = argv.size();
+    argv.push(nullptr);
+    return handler(argc, argv.data());
+}
+
+// Ctrl-C while a builtin or a script runs abandons it and leaves laststatus
+// as it was. Outside them it stays ignored, as start-up set it.
+template <class Handler>
+void guarded(std::string& text, Handler&& handler) {
+    catchinterrupt([&] { setstatus(callwith(text, handler)); });
+}
+
+// The script's commands read what the command was given: its own input
+// when it was redirected (a file, a pipe, a here document), else the
+// enclosing loop's. Handle 0 itself is about to become the script.
+void runscript(const std::string& text, const std::string& path) {
+    Handle input(inputredirected() ? dos::dup(0) : -1);
+    if (inputredirected() && (!input.ok() || dos::noinherit(input.get()) != 0)) {
+        rt::perror(path);
+        return;
+    }
+    std::optional<std::string> withinput(text);
+    addword(withinput, "<", true);
+    addword(withinput, path, true);
+    // The second redirect points handle 0 at the script; its own result
+    // would be undone by the same unredirect.
+    if (auto words = redirect(*withinput))
+        guarded(*words, [&](int argc, char** argv) { return nestedloop(argc, argv, input.get()); });
 }
 
 bool quoted(std::string_view word) {
@@ -130,16 +171,9 @@ void runprogram(const std::string& text, const std::string& cmd) {
         reportnoprogram(cmd);
 }
 
-void run(std::string& cmd, const std::string& script) {
-    if (verbose() && isconsole(2))
-        rt::eprintf("%s\n", cmd.c_str());
-    // Without the handles saved nothing could be put back: the command does
-    // not run (savestd has reported it), so a script that calls itself ends
-    // here and every enclosing script keeps its input.
-    SavedStdHandles saved;
-    if (savestd(saved) < 0)
-        return;
-    Unredirect undo;
+// The command proper after its redirections: a builtin, a script or a
+// program.
+void dispatch(std::string& cmd, const std::string& script) {
     std::optional<std::string> text = redirect(cmd);
     if (!text)
         return;
@@ -152,6 +186,25 @@ void run(std::string& cmd, const std::string& script) {
         return;
     }
     runprogram(*text, cmd);
+}
+
+void run(std::string& cmd, const std::string& script) {
+    if (verbose() && isconsole(2))
+        rt::eprintf("%s\n", cmd.c_str());
+    // Without the handles saved nothing could be put back: the command does
+    // not run (savestd has reported it), so a script that calls itself ends
+    // here and every enclosing script keeps its input.
+    SavedStdHandles saved;
+    if (savestd(saved, Level::innermost().start) < 0)
+        return;
+    Unredirect undo;
+    try {
+        dispatch(cmd, script);
+    } catch (const std::bad_alloc&) {
+        // The command fails, not the loop that runs it.
+        heapreport();
+        setstatus(-1);
+    }
 }
 
 // The order of word in lower case against a lower-case name, as
@@ -192,41 +245,29 @@ std::optional<std::size_t> findbuiltin(std::string_view word) {
 }
 
 int callbuiltin(std::string& text, BuiltinHandler handler) {
-    ArgVector argv;
-    std::size_t i = 0, n = text.size();
-    auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
-    for (;;) {
-        while (i < n && blank(i))
-            ++i;
-        if (i >= n)
-            break;
-        std::size_t begin = i;
-        char quote = text[i];
-        if (quote == '\'' || quote == '"') {
-            begin = ++i;
-            quotedargument(text, i, quote);
-        } else {
-            while (i < n && !blank(i))
-                ++i;
-            if (i < n)
-                text[i++] = '\0';
-        }
-        argv.push(text.data() + begin);
-    }
-    int argc = argv.size();
-    argv.push(nullptr);
-    return handler(argc, argv.data());
+    return callwith(text, handler);
 }
 
 void execute(std::string& cmd) {
     Word first = nthword(cmd, 0);
+    std::size_t refused = envrefusals();
     if (first.found())
         run(cmd, std::string(first.text) + ".sh");
-    putenv("status=" + std::to_string(status));
+    // A command that found the block full has said so once already.
+    putenv("status=" + std::to_string(status), envrefusals() == refused);
 }
 
 int laststatus() {
     return status;
+}
+
+void setlaststatus(int value) {
+    setstatus(value);
+}
+
+void heapreport() {
+    dos::seterror(dos::eNoMemory);
+    rt::perror("malloc");
 }
 
 } // namespace shell

@@ -31,5 +31,10 @@ void execute(std::string& cmd);
 
 // The return code of the last command that completed.
 int laststatus();
+// A nested loop starts as if its last command had returned value.
+void setlaststatus(int value);
+
+// What an exhausted heap reports: "malloc: Insufficient memory".
+void heapreport();
 
 } // namespace shell

@@ -4,9 +4,9 @@ namespace shell {
 
 Level::Level(Outside) : interactive(false), verbose(false), pipes(nullptr), outer_(nullptr) {}
 
-Level::Level(bool reads)
+Level::Level(bool reads, StartHandles handles)
     : interactive(reads), verbose(innermost().verbose), history(reads), pipes(&innermost().pipes),
-      outer_(&innermost()) {
+      start(handles), outer_(&innermost()) {
     inner_ = this;
 }
 

@@ -1,11 +1,13 @@
 // One command loop nesting level and the state it owns. Loops nest: the
 // start-up script, every sh and every script run as a command runs one
-// inside the loop that started it. Each has its own history ring, flags and
-// pipes; when it ends, by end of input, exit or an interrupt, the
-// enclosing level is back in force as it was.
+// inside the loop that started it. Each has its own history ring, flags,
+// pipes and the standard handles its commands start on; when it ends, by
+// end of input, exit or an interrupt, the enclosing level is back in force
+// as it was.
 #pragma once
 
 #include "core/pipes.h"
+#include "core/stdhandles.h"
 #include "expand/history.h"
 
 namespace shell {
@@ -14,7 +16,7 @@ class Level {
   public:
     // The innermost level from now on; interactive when it reads the
     // console. Its verbose flag starts as the enclosing one's.
-    explicit Level(bool interactive);
+    explicit Level(bool interactive, StartHandles start = {});
     ~Level();
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
@@ -29,6 +31,7 @@ class Level {
     bool verbose;
     HistoryRing history;
     Pipes pipes;
+    const StartHandles start;
 
   private:
     struct Outside {};

@@ -14,6 +14,8 @@
 #include "base/path.h"
 #include "base/version.h"
 #include "base/words.h"
+#include "core/execute.h"
+#include "core/commandnames.h"
 #include "core/level.h"
 #include "core/runline.h"
 #include "core/stdhandles.h"
@@ -58,12 +60,6 @@ bool longoption(int argc, char** argv) {
         return true;
     }
     return false;
-}
-
-// The report xmalloc gives when the heap is exhausted.
-void heapreport() {
-    dos::seterror(dos::eNoMemory);
-    rt::perror("malloc");
 }
 
 // What an exhausted heap does inside a loop: its report, then the exit
@@ -180,9 +176,14 @@ void start(int argc, char** argv) {
     }
     savedswitch = dos::getswitchar();
     dos::setswitchar('-');
+    offercommands();
+    // A script fed to the shell tells its caller (make, a CI job) how it
+    // ended: the last command's status as a byte. A session at the console
+    // ends well whatever the user typed last.
+    bool fed = !isconsole(0);
     commandloop();
     dos::setswitchar(savedswitch);
-    rt::exit(0);
+    rt::exit(fed ? static_cast<unsigned char>(laststatus()) : 0);
 }
 
 void commandloop() {
@@ -190,7 +191,7 @@ void commandloop() {
     runloop(level);
 }
 
-int nestedloop(int argc, char** argv) {
+int nestedloop(int argc, char** argv, int input) {
     bool verbose = Level::innermost().verbose;
     bool whole = catchinterrupt(
         [&] {
@@ -213,10 +214,12 @@ int nestedloop(int argc, char** argv) {
     // Outside its commands the nested loop ignores Ctrl-C, as the top one
     // does; catchinterrupt has put back the handler of the command running sh.
     rt::signal(rt::intrignore());
-    Level level(isconsole(0));
+    int enclosing = Level::innermost().start.input;
+    Level level(isconsole(0), {input >= 0 ? input : enclosing, false});
     level.verbose = verbose;
+    setlaststatus(0);
     runloop(level);
-    return 0;
+    return laststatus();
 }
 
 int readch(int handle) {
@@ -240,6 +243,18 @@ std::size_t trailingbackslashes(const std::string& line, std::size_t start) {
     return k;
 }
 
+namespace {
+
+// What is left at end of input without a line end: a line of its own, as
+// editors that write no final line end leave it, unless nothing was read
+// but blanks and the Ctrl-Z that DOS editors end text with. At the console
+// a line is ended by Enter, never by the end of input.
+bool unfinished(int handle, const std::string& line) {
+    return line.find_first_not_of(" \t\x1a") != std::string::npos && !isconsole(handle);
+}
+
+} // namespace
+
 // A backslash takes the byte after it as it stands, carriage returns left
 // out: an odd run of them before the line end joins the next line.
 bool readln(int handle, std::string& line) {
@@ -251,7 +266,7 @@ bool readln(int handle, std::string& line) {
         long got = dos::readto(handle, line.data() + old, kReadPiece, '\n');
         line.resize(old + static_cast<std::size_t>(std::max(got, 0L)));
         if (got <= 0)
-            return false;
+            return unfinished(handle, line);
         if (line.find('\r', old) != std::string::npos)
             line.erase(std::remove(line.begin() + static_cast<long>(old), line.end(), '\r'),
                        line.end());

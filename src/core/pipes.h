@@ -12,18 +12,22 @@ namespace shell {
 // What one command loop keeps of its lines' pipes: which file the next
 // stage uses, whether the segment just run ended in a pipe, whether a pipe
 // file was found cut short, and which files its segments named. A loop
-// nested in a pipe stage (a script, or sh) has its own, so the stage after
-// it still finds the enclosing line's pipe where it was.
+// nested in a pipe stage (a script, or sh) has its own, and two files that
+// no enclosing line is using: the stage it runs in reads one of those and
+// writes another, which the stage after it reads.
 class Pipes {
   public:
     static constexpr std::size_t kFiles = 2;
+    // Pipe files there are: "/tmp/shtmp1" to "/tmp/shtmp16". The command
+    // running a nested loop holds three saved handles, so the twenty DOS
+    // handles allow no more than five loops inside the top one, with two
+    // files in use each.
+    static constexpr unsigned kNames = 16;
 
-    // outer: the pipes of the enclosing loop, or null.
-    explicit Pipes(const Pipes* outer) : outer_(outer) {}
-    // Removes the files this loop's lines named. An enclosing line's file
-    // that gave way to one of them is made again, empty: what the outer
-    // stage put in it is nothing, since no command of a nested loop writes
-    // to the handles of the stage that runs the loop.
+    // outer: the pipes of the enclosing loop, or null. A loop whose
+    // enclosing lines use no pipe file has the first two, as the top has.
+    explicit Pipes(const Pipes* outer);
+    // Removes the files this loop's lines named.
     ~Pipes();
     Pipes(const Pipes&) = delete;
     Pipes& operator=(const Pipes&) = delete;
@@ -41,6 +45,11 @@ class Pipes {
     void output(std::string& segment);
     // The file the stage just cut out writes.
     std::string_view current() const;
+    // Removes what the current file holds before a stage writes it, a
+    // read-only attribute included (the file is the shell's own). False,
+    // after the message, when an old file stays: its stage must not run,
+    // or the next would read the old contents.
+    bool clearcurrent();
     // Deletes the files the lines named since the last call.
     void removeused();
 
@@ -48,13 +57,14 @@ class Pipes {
 
   private:
     void word(std::string& text, std::string_view op);
-    bool usedoutside(std::size_t file) const;
+    bool usedoutside(unsigned number) const;
 
     const Pipes* outer_;
     int pipeturn_ = 0;
     bool pipepending_ = false;
+    std::array<unsigned, kFiles> numbers_{}; // of this loop's two files
+    std::array<std::string, kFiles> names_;
     std::array<unsigned, kFiles> used_{}; // segments naming each file
-    std::array<bool, kFiles> replaced_{}; // this loop removed the enclosing line's file
 };
 
 } // namespace shell

@@ -15,22 +15,6 @@ namespace shell {
 
 namespace {
 
-// The non-empty elements of PATH, in order.
-std::vector<std::string> pathelements() {
-    std::vector<std::string> elements;
-    auto path = getenv("PATH");
-    if (!path)
-        return elements;
-    std::string_view rest = *path;
-    while (!rest.empty()) {
-        std::size_t end = std::min(rest.find(';'), rest.size());
-        if (end > 0)
-            elements.emplace_back(rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return elements;
-}
-
 std::size_t skipwhite(std::string_view text, std::size_t at) {
     while (at < text.size() && iswhite(static_cast<unsigned char>(text[at])))
         ++at;
@@ -70,14 +54,14 @@ void filltail(std::string_view tail, dos::CommandTail& out) {
 // 0 when DOS loaded the program and it ran to its end; kNoProgram when the
 // load failed (its DOS error stays in lasterror).
 int execprog(const std::string& path, std::string_view text,
-             const std::vector<dos::HostArg>* hostargs) {
+             const std::vector<dos::HostArg>* hostargs, std::string_view typed) {
     std::size_t start = skipword(text, skipwhite(text, 0));
     std::string_view tail = text.substr(start); // with its leading blank
     dos::Fcb first{}, second{};
     parseargs(tail, first, second);
     dos::CommandTail cmdtail{};
     filltail(tail, cmdtail);
-    dos::ExecBlock block{envblock(), &cmdtail, &first, &second, hostargs};
+    dos::ExecBlock block{envblock(), &cmdtail, &first, &second, hostargs, typed};
     return dos::exec(path, block) == 0 ? 0 : kNoProgram;
 }
 
@@ -110,6 +94,13 @@ class ChildIntr {
     dos::BreakHook saved_;
 };
 
+// The word a program found along PATH may be given as its name: a bare
+// name, as a Unix shell searches PATH only for those.
+std::string_view typedname(std::string_view dir, std::string_view word) {
+    bool bare = word.find_first_of("/\\:") == std::string_view::npos;
+    return !dir.empty() && bare ? word : std::string_view();
+}
+
 // Tries dir/word.com, then dir/word.exe (a word with its own extension as
 // written first), then dir/word.bat: the child's return code, or
 // kNoProgram. A missing .bat leaves the error of the attempt before it; a
@@ -125,11 +116,12 @@ int tryprog(std::string_view dir, std::string_view text,
     path += word.text;
     if (word.text.find('.') == std::string::npos)
         path += ".com";
+    std::string_view typed = typedname(dir, word.text);
     ChildIntr hook;
     auto runs = [&](const char* ext) {
         if (ext)
             path.replace(path.rfind('.'), std::string::npos, ext);
-        return execprog(path, text, hostargs) != kNoProgram;
+        return execprog(path, text, hostargs, typed) != kNoProgram;
     };
     if (runs(nullptr) || (!foundnotrun(dos::lasterror()) && runs(".exe")))
         return dos::childcode();
@@ -144,6 +136,21 @@ int tryprog(std::string_view dir, std::string_view text,
 }
 
 } // namespace
+
+std::vector<std::string> pathelements() {
+    std::vector<std::string> elements;
+    auto path = getenv("PATH");
+    if (!path)
+        return elements;
+    std::string_view rest = *path;
+    while (!rest.empty()) {
+        std::size_t end = std::min(rest.find(';'), rest.size());
+        if (end > 0)
+            elements.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return elements;
+}
 
 std::optional<std::string> findscript(std::string_view name) {
     if (isfile(name))

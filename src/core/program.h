@@ -13,6 +13,10 @@ namespace shell {
 // The failure value: no program could be run.
 constexpr int kNoProgram = 666;
 
+// The non-empty elements of PATH, in order: where a command is searched
+// after the current directory.
+std::vector<std::string> pathelements();
+
 // name is the command word with ".sh": the path of the script found in the
 // current directory or along PATH, or none.
 std::optional<std::string> findscript(std::string_view name);

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "base/interrupt.h"
 #include "base/messages.h"
 #include "base/output.h"
 #include "base/path.h"
@@ -149,19 +150,25 @@ bool heredoc(const std::string& delimiter) {
         return false;
     }
     bool ended = false, whole = true;
-    std::string line;
-    while (readln(origstdin(), line)) {
-        if (line.starts_with(delimiter)) {
-            ended = true;
-            break;
+    // Ctrl-C while the lines are typed ends the document and abandons the
+    // command, as it abandons a builtin.
+    bool typed = catchinterrupt([&] {
+        std::string line;
+        while (readln(origstdin(), line)) {
+            if (line.starts_with(delimiter)) {
+                ended = true;
+                break;
+            }
+            // After a short write the rest is still read, so that the input
+            // goes on after the document.
+            whole = whole && rt::fputs(line, file.get()) >= 0 &&
+                    rt::fputc('\n', file.get()) != rt::kEof;
         }
-        // After a short write the rest is still read, so that the input
-        // goes on after the document.
-        whole =
-            whole && rt::fputs(line, file.get()) >= 0 && rt::fputc('\n', file.get()) != rt::kEof;
-    }
+    });
     hereused = true;
     whole = rt::fclose(file) == 0 && whole;
+    if (!typed)
+        return false;
     if (!ended) {
         rt::eprintf("no termination of here document\n");
         return false;
@@ -279,6 +286,10 @@ std::optional<std::string> redirect(std::string_view cmd) {
 
 [[gnu::flatten]] std::optional<std::string> general::redirect(std::string_view cmd) {
     return redirectby<Path::general>(cmd);
+}
+
+bool inputredirected() {
+    return redirin != -1;
 }
 
 void cutshort(std::string_view name) {

@@ -17,6 +17,9 @@ namespace general {
 std::optional<std::string> redirect(std::string_view cmd);
 } // namespace general
 
+// Whether the last redirect gave handle 0 something of its own.
+bool inputredirected();
+
 // Deletes the here-document file when one was written and closes what the
 // last redirect opened.
 void unredirect();

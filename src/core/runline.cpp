@@ -61,6 +61,10 @@ bool writtenwhole(std::string_view name) {
 void runstage(std::string text) {
     if (pipes().cut)
         return;
+    if (!pipes().clearcurrent()) {
+        pipes().cut = true;
+        return;
+    }
     watchoutput();
     executor(text);
     std::string_view file = pipes().current();

@@ -1,5 +1,5 @@
-// Each command starts with its standard handles on the console; what they
-// were is saved first and put back after it.
+// Each command starts with its standard handles where its command loop's
+// commands start; what they were is saved first and put back after it.
 #include "core/stdhandles.h"
 
 #include <string_view>
@@ -30,7 +30,7 @@ SavedStdHandles::~SavedStdHandles() {
     restorestd(*this);
 }
 
-int savestd(SavedStdHandles& rec) {
+int savestd(SavedStdHandles& rec, const StartHandles& start) {
     int con = dos::open("con", dos::rdwr);
     if (con < 0) {
         rt::perror(kNoConsole);
@@ -71,7 +71,8 @@ int savestd(SavedStdHandles& rec) {
     rec.outerin = stdindup;
     rec.filled = true;
     stdindup = rec.in;
-    for (int h = 0; h <= 2; ++h)
+    dos::forcedup(start.input >= 0 ? start.input : con, 0);
+    for (int h = 1; h <= 2 && start.console; ++h)
         dos::forcedup(con, h);
     if (con > 2)
         dos::close(con);

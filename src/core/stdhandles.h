@@ -16,9 +16,18 @@ struct SavedStdHandles {
     ~SavedStdHandles();
 };
 
-// Saves 0, 1, 2 and points them at the console; -1 when the console cannot
-// be opened ("sh : can't open console" report, nothing changed).
-int savestd(SavedStdHandles& rec);
+// Where the commands of a command loop start. The top loop and the start-up
+// script: all three on the console. A nested loop (sh, a script): input on
+// the handle its sh or script command was given, output and error as that
+// command had them, which is how the loop finds them between its commands.
+struct StartHandles {
+    int input = -1;      // a handle the loop's owner keeps open, or -1: the console
+    bool console = true; // output and error on the console too
+};
+
+// Saves 0, 1, 2 and points them where start says; -1 when the console
+// cannot be opened ("sh : can't open console" report, nothing changed).
+int savestd(SavedStdHandles& rec, const StartHandles& start = {});
 // Puts the saved handles back; does nothing for an unfilled record.
 void restorestd(SavedStdHandles& rec);
 // The standard-input duplicate of the innermost savestd (here documents read

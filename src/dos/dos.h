@@ -34,6 +34,7 @@ enum Error : int {
     eCurrentDir = 16,
     eNotSameDevice = 17,
     eNoMoreFiles = 18,
+    eFileExists = 80, // 5Bh (create new file) on a name that exists
     // The layer's own, beyond DOS's, for a DOS program that was found and
     // not run; the system error report has no text for them.
     eNoDosbox = 0x80, // there is no DOSBox to run it
@@ -88,13 +89,22 @@ enum Access : int { rdonly = 0, wronly = 1, rdwr = 2 };
 enum Whence : int { fromstart = 0, fromcurrent = 1, fromend = 2 };
 
 int open(std::string_view path, int access);            // 3Dh: lowest free handle
-int create(std::string_view path, unsigned attr);       // 3Ch: creates or truncates
+int create(std::string_view path, unsigned attr);       // 3Ch: creates or truncates, gives attr
 int close(int handle);                                  // 3Eh
 long read(int handle, void* buf, std::size_t n);        // 3Fh: count; 0 at end
 long write(int handle, const void* buf, std::size_t n); // 40h: count
 long seek(int handle, long offset, int whence);         // 42h: new position
 int dup(int handle);                                    // 45h: lowest free handle
 int forcedup(int handle, int target);                   // 46h: closes target first
+
+// The layer's own, for a copy: moves up to n bytes from the position of
+// handle from to the position of handle to inside the host, as a read and
+// a write of them would, and advances both; 0 at the source's end. It may
+// move fewer than n before the end. -1 with 1 (invalid function) where the
+// host will not (a device or pipe at either end, two file systems, a file
+// system without the call): a read and a write do it then. Other failures
+// with the code a read or a write gives them.
+long copyrange(int from, int to, std::size_t n);
 
 // Whether a write to the file open on handle came back short (the disk or
 // the file-size limit was full), through this handle or any duplicate of it.
@@ -113,6 +123,16 @@ enum DevInfo : unsigned {
     diDevice = 0x80, // for files, bits 0-5 hold the drive number (0 = A)
 };
 int devinfo(int handle);
+
+// The layer's own, as a DOS program reads the BIOS's screen size (rows at
+// 0040:0084, columns from INT 10h 0Fh): the rows and columns of the window
+// a console handle shows in, as they are at the call; 25 by 80 for any
+// other handle and for a console without a terminal.
+struct ScreenSize {
+    int rows = 25;
+    int columns = 80;
+};
+ScreenSize screensize(int handle);
 
 // 01h (echo, Ctrl-C noticed) and 07h (no echo, no Ctrl-C check): one key
 // from handle 0 as 0..255. Gives 1Ah at end of input and on a console
@@ -141,8 +161,9 @@ int chdir(std::string_view path);                       // 3Bh
 // matches a host name, a DOS name or alias, another case or an 8.3 cut; a
 // host name handed back by longname matches only itself, so a copy named
 // after its source never lands on an unrelated file whose alias is alike.
-// fresh is exact for a name that must not exist yet: createcopy refuses (5)
-// when it does, even when another program made it a moment before.
+// fresh is exact for a name that must not exist yet: createcopy refuses
+// (80, as 5Bh does) when it does, even when another program made it a
+// moment before; the file it makes is provisional (below).
 enum class Match { dos, exact, fresh };
 
 // 7160h: the host's own (long) name of the object a path names; empty for a
@@ -164,8 +185,15 @@ int fileid(std::string_view path, FileId& out, Match match = Match::dos);
 
 // 3Ch for a copy of the file open on handle like: a new file's group and
 // other permissions are at most like's (the owner may read and write it);
-// an existing file is truncated and keeps its own.
+// an existing file is truncated and keeps its own. Either has the
+// attributes of a new file, as after 3Ch with normal attributes.
 int createcopy(std::string_view path, int like, Match match = Match::dos);
+
+// The layer's own: the file createcopy made under a fresh name is work in
+// progress (a move's copy beside its target) until settle(): a signal that
+// ends the program meanwhile removes it, while that name still names the
+// file made. One at a time; the next fresh create takes its place.
+void settle();
 
 // 56h that may replace an existing file at to in one step, as the host's
 // rename does: the target is never gone unless the source took its place.
@@ -247,6 +275,10 @@ Time gettime(); // 2Ch
 // Packed DOS forms, clamped to 1980-2107.
 std::uint16_t packdate(int year, int month, int day);
 std::uint16_t packtime(int hour, int minute, int second);
+// The layer's own: a host time (seconds since 1970) as a packed local date
+// and time, clamped to the moments DOS can store: earlier ones are the
+// first of 1980, later ones the last of 2107 (23:59:58).
+void packstamp(std::int64_t when, std::uint16_t& date, std::uint16_t& time);
 
 int getswitchar();       // 3700h
 void setswitchar(int c); // 3701h
@@ -293,6 +325,11 @@ struct ExecBlock {
     // What a host program receives after its name; without it, the tail
     // split at blanks and tabs.
     const std::vector<HostArg>* args = nullptr;
+    // The command word as typed, when the program was found along PATH. A
+    // host program gets it as its name when it is spelled exactly as the
+    // host file (a Unix shell's argv[0]), else the file's host path, so
+    // that programs which find their own parts from their name work.
+    std::string_view typed = {};
 };
 
 // 4B00h: loads the program and runs it to its end. 0, or -1 when it could
@@ -317,5 +354,23 @@ BreakHook getbreakhook();          // 3523h
 
 // Notices a pending Ctrl-C: clears the flag and calls the hook.
 void breakcheck();
+
+// ---- The console's line editor (the layer's own) ------------------------------
+
+// What Tab offers for the first word of a command. DOS knows files, not
+// commands: the shell names its own commands and the directories its search
+// goes through, and the console adds the scripts and programs found there.
+class CommandNames {
+  public:
+    virtual ~CommandNames() = default;
+    // The shell's own commands (builtins, aliases), spelled as typed.
+    virtual std::vector<std::string> own() const = 0;
+    // The directories searched for a command after the current one, in
+    // order: PATH's elements, as DOS paths.
+    virtual std::vector<std::string> searchpath() const = 0;
+};
+// From now on Tab asks names (which must stay until replaced); with none
+// it completes the first word from file names as any other word.
+void setcommandnames(const CommandNames* names);
 
 } // namespace dos

@@ -3,6 +3,8 @@
 // unalias define and remove them as forms of set.
 #include "expand/alias.h"
 
+#include <cstring>
+
 #include "base/words.h"
 #include "expand/env.h"
 
@@ -22,6 +24,16 @@ std::optional<std::string_view> aliasof(std::string_view word) {
     if (word.empty() || word.front() == '\'' || word.front() == '"')
         return std::nullopt;
     return getenv(aliaskey(word));
+}
+
+std::vector<std::string> aliasnames() {
+    std::vector<std::string> names;
+    for (const char* entry = envblock(); *entry != '\0'; entry += std::strlen(entry) + 1) {
+        std::string_view e = entry;
+        if (e.front() == kMark)
+            names.emplace_back(e.substr(1, e.find('=') - 1));
+    }
+    return names;
 }
 
 namespace {

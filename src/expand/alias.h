@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shell {
 
@@ -17,6 +18,9 @@ std::string aliaskey(std::string_view name);
 // The alias a first word would be replaced by, or none (quoted words have
 // none).
 std::optional<std::string_view> aliasof(std::string_view word);
+
+// The names of every alias, in the block's order.
+std::vector<std::string> aliasnames();
 
 // Without its shortcut, for tests (see general in base/words.h).
 namespace general {

@@ -23,10 +23,18 @@ namespace {
 
 constexpr std::size_t kKeyMax = 32; // getenv compares this much of a name
 
-// On a paragraph boundary, as DOS wants an environment segment.
-alignas(16) std::array<char, kEnvSize> block{};
-std::array<char, kEnvSize> staging{};
+// On a paragraph boundary, as DOS wants an environment segment. Only the
+// first capacity bytes of each area are the block and its staging area.
+alignas(16) std::array<char, kEnvMax> block{};
+std::array<char, kEnvMax> staging{};
+std::size_t capacity = kEnvSize;
 bool ready = false;
+std::size_t refusals = 0; // changes refused for want of space
+
+// Entries with their NULs stay below this.
+std::size_t top() {
+    return capacity - 1;
+}
 
 // The entries of a DOS-form area, up to the empty string that ends it.
 class Entries {
@@ -85,7 +93,7 @@ void reindex() {
     slots.clear();
     names.clear();
     malformed = false;
-    Entries entries(block.data(), block.size());
+    Entries entries(block.data(), capacity);
     for (std::string_view entry; entries.next(entry);) {
         std::size_t eq = entry.find('=');
         slots.push_back({static_cast<std::uint16_t>(entry.data() - block.data()),
@@ -126,12 +134,14 @@ bool replaceinplace(std::string_view name, std::string_view text) {
 // reach the top (the count is reported as if it had been written).
 class Stager {
   public:
-    Stager() { staging.fill('\0'); }
+    explicit Stager(bool report) : report_(report) { std::fill_n(staging.begin(), capacity, '\0'); }
     bool add(std::string_view entry) {
         std::size_t after = used_ + entry.size() + 1;
-        if (after >= kEnvTop) {
-            rt::eprintf("no more environment space current = %u, top = %u\n",
-                        static_cast<unsigned>(after), static_cast<unsigned>(kEnvTop));
+        if (after >= top()) {
+            ++refusals;
+            if (report_)
+                rt::eprintf("no more environment space current = %u, top = %u\n",
+                            static_cast<unsigned>(after), static_cast<unsigned>(top()));
             return false;
         }
         std::copy(entry.begin(), entry.end(), staging.begin() + used_);
@@ -140,11 +150,12 @@ class Stager {
     }
     // The final zero is already there: staging was cleared.
     void commit() {
-        block = staging;
+        std::copy_n(staging.begin(), capacity, block.begin());
         reindex();
     }
 
   private:
+    bool report_;
     std::size_t used_ = 0;
 };
 
@@ -166,17 +177,45 @@ void copyentry(std::string_view entry, std::size_t& used, bool inherited) {
     block[used++] = '\0';
 }
 
+bool ispath(std::string_view entry) {
+    return entry.starts_with("PATH=");
+}
+
+// The drives and the program search of every child depend on these (one
+// larger than the whole block cannot be kept, and holds no room).
+bool kept(std::string_view entry) {
+    return (ispath(entry) || entry.starts_with("DOSDRIVES=")) && entry.size() + 1 < top();
+}
+
+// Sized from what came in, the block keeps kEnvSpare bytes free also when
+// the largest block cannot hold it all.
+std::size_t sizefor(std::size_t inherited) {
+    return inherited > kEnvSpare ? std::min(inherited + kEnvSpare, kEnvMax) : kEnvSize;
+}
+
+// The inherited entries in order, as far as they fit in the block with its
+// spare bytes; the kept ones go in first in the count, so that none of the
+// others crowds them out.
 void fill(const std::string& inherited) {
-    block.fill('\0');
-    Entries entries(inherited.data(), inherited.size());
-    std::size_t used = 0;
+    capacity = sizefor(inherited.size());
+    std::fill_n(block.begin(), capacity, '\0');
+    std::size_t reserved = 0; // kept entries still to come
+    Entries all(inherited.data(), inherited.size());
+    for (std::string_view entry; all.next(entry);)
+        reserved += kept(entry) ? entry.size() + 1 : 0;
     // Entries that name no variable are named as they stand, the empty one
     // as "".
     std::string dropped;
     for (const std::string& entry : dos::envrejects())
         dropped.append(" ").append(entry.empty() ? "\"\"" : entry);
+    std::size_t used = 0;
+    Entries entries(inherited.data(), inherited.size());
     for (std::string_view entry; entries.next(entry);) {
-        if (used + entry.size() + 1 >= kEnvTop) {
+        std::size_t size = entry.size() + 1;
+        bool keep = kept(entry);
+        reserved -= keep ? size : 0;
+        std::size_t limit = keep ? top() : capacity - kEnvSpare;
+        if (used + size + reserved >= limit) {
             dropped.push_back(' ');
             dropped.append(entry.substr(0, entry.find('=')));
             continue;
@@ -186,10 +225,6 @@ void fill(const std::string& inherited) {
     reindex();
     if (!dropped.empty())
         rt::eprintf("shell : environment full, dropped:%s\n", dropped.c_str());
-}
-
-bool ispath(std::string_view entry) {
-    return entry.starts_with("PATH=");
 }
 
 // Each PATH entry in turn gets the next one of the layer's block; no PATH
@@ -202,7 +237,7 @@ bool ispath(std::string_view entry) {
     std::vector<std::string> current;
     for (const Slot& slot : slots)
         current.emplace_back(entryof(slot));
-    block.fill('\0');
+    std::fill_n(block.begin(), capacity, '\0');
     std::size_t used = 0;
     for (const std::string& entry : current) {
         std::string_view path;
@@ -221,7 +256,7 @@ void settle() {
 // Whether adding text could not reach the top whatever the stand-ins become.
 bool surelyfits(std::string_view text) {
     std::size_t used = slots.empty() ? 0 : slots.back().offset + slots.back().length + 1u;
-    return used + text.size() + 1 < kEnvTop;
+    return used + text.size() + 1 < top();
 }
 
 } // namespace
@@ -230,9 +265,18 @@ void envinit() {
     ready = true;
     bool draft = false;
     const std::string& inherited = dos::environmentdraft(draft);
-    // Deferred only when nothing is dropped, so that the message stays at start.
-    pending = draft && dos::envrejects().empty() && inherited.size() <= kEnvTop;
+    // Deferred only when nothing is dropped, so that the message stays at
+    // start, and when the block's size does not depend on PATH's real length.
+    pending = draft && dos::envrejects().empty() && inherited.size() <= kEnvSpare;
     fill(pending ? inherited : dos::environment());
+}
+
+std::size_t envrefusals() {
+    return refusals;
+}
+
+std::size_t envsize() {
+    return capacity;
 }
 
 bool envready() {
@@ -260,7 +304,7 @@ std::optional<std::string_view> getenv(std::string_view name) {
     return std::nullopt;
 }
 
-int putenv(std::string_view text) {
+int putenv(std::string_view text, bool report) {
     text = text.substr(0, text.find('\0'));
     std::size_t eq = text.find('=');
     if (eq == std::string_view::npos)
@@ -274,7 +318,7 @@ int putenv(std::string_view text) {
     if (pending && !surelyfits(text))
         settlenow(); // the message counts the real sizes
     bool found = false;
-    Stager stage;
+    Stager stage(report);
     for (const Slot& slot : slots) {
         if (slot.namelength == kNoName)
             return badformat();
@@ -294,10 +338,12 @@ int putenv(std::string_view text) {
     return 0;
 }
 
-void envlist(bool aliases) {
+void envlist(bool aliases, CommandOutput& out) {
     settle();
     std::string line;
     for (const Slot& slot : slots) {
+        if (out.failed())
+            return;
         std::string_view entry = entryof(slot);
         if ((entry[0] == '`') != aliases)
             continue;
@@ -305,8 +351,7 @@ void envlist(bool aliases) {
         for (char c : entry)
             if (c != '`')
                 line.push_back(c);
-        writebytes(1, line);
-        newline();
+        out.put(line.append("\r\n"));
     }
 }
 

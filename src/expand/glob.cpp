@@ -35,10 +35,15 @@ std::optional<std::string> patterndir(std::string_view pattern) {
 }
 
 // Appends every name matching pattern, each behind the pattern's directory
-// part; nothing when none matches.
+// part. A pattern that matches nothing stays as typed: removed, it would
+// shift the words after it (copy *.c *.bak would copy one .c file over
+// another), and DOS refuses to make a name holding '*' or '?'.
 void expand(std::string_view pattern, std::optional<std::string>& result) {
     std::optional<std::string> prefix = patterndir(pattern);
-    for (const char* name = findname(pattern); name; name = nextname()) {
+    const char* name = findname(pattern);
+    if (!name)
+        addword(result, pattern, true);
+    for (; name; name = nextname()) {
         if (prefix) {
             addword(result, *prefix, true);
             addword(result, name, false);

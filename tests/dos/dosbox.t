@@ -126,6 +126,7 @@ GREETING=[lastlastlastlastlastlastlastlastlastlastlastlastlastlastlastlastlastla
 batch: errorlevel 1 or more
 --- stderr
 tprog: to standard error
+--- status: 1
 
 === programs and batch files are found along PATH
 --- mkdir: bin
@@ -164,6 +165,7 @@ status 666
 --- stderr
 tprog: DOS program, needs dosbox (apt-get install dosbox)
 test: DOS program, needs dosbox (apt-get install dosbox)
+--- status: 154
 
 === DOSBOX naming no program is a missing dosbox
 --- env: DOSBOX=/nonexistent/dosbox
@@ -171,6 +173,7 @@ test: DOS program, needs dosbox (apt-get install dosbox)
 tprog.exe
 --- stderr
 tprog.exe: DOS program, needs dosbox (apt-get install dosbox)
+--- status: 154
 
 === a batch file's arguments cannot hold what DOSBox takes as a redirection
 --- stdin

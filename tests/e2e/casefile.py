@@ -175,6 +175,11 @@ def finish(case, header, lines):
         name, mode = rest.rsplit(None, 1)
         case.modes.append((name, int(mode, 8)))
     elif head == "mkdir":
+        words = rest.rsplit(None, 2)
+        if len(words) == 3 and words[1] == "repeat":
+            # The last part nested that many times: a/b repeat 3 is a/b/b/b.
+            base, last = os.path.split(words[0])
+            rest = os.path.join(base, *[last] * int(words[2]))
         case.mkdirs.append(rest)
     elif head == "mtime":
         name, stamp = rest.split(None, 1)

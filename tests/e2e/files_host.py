@@ -15,6 +15,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 FAILURES = []
 SHELL = None
@@ -193,6 +194,23 @@ def test_full_disk():
         check(sorted(os.listdir(d["D"])) == ["keep"], f"full disk: left {os.listdir(d['D'])}")
 
 
+def test_full_disk_in_the_kernel():
+    """Source and copy on one small file system: the host's kernel copies
+    until the disk is full, and the copy fails as it does through the
+    buffer."""
+    with tree() as d:
+        if not mount_tmpfs(d["D"], "1m"):
+            print("skip: full disk in the kernel: tmpfs cannot be mounted")
+            return
+        big = random.Random(11).randbytes(600 << 10)
+        write(os.path.join(d["D"], "big"), big)
+        out, err, code = run("cp d:big d:copy\necho $status\n", d)
+        check(code == 0 and out == "-1\n", f"full disk in the kernel: {code} {out!r} {err!r}")
+        check("cp : error writing d:copy\ncp: Access denied\n" in err,
+              f"full disk in the kernel: messages {err!r}")
+        check(read(os.path.join(d["D"], "big")) == big, "full disk in the kernel: source whole")
+
+
 def test_file_size_limit():
     """The limit alone: SIGXFSZ ignored, the write comes back short."""
     with tree() as d:
@@ -240,6 +258,71 @@ def test_move_onto_a_file_across_drives():
               f"onto a file across drives: left {os.listdir(d['D'])}")
 
 
+def test_concurrent_moves():
+    """Two shells moving files across drives into one directory at once:
+    each takes its own side names, and every move arrives."""
+    rounds, count = 5, 15
+    with tree() as d:
+        for r in range(rounds):
+            for who in ("one", "two"):
+                os.makedirs(os.path.join(d["C"], who), exist_ok=True)
+                for i in range(count):
+                    write(os.path.join(d["C"], who, f"{who[0]}{r}x{i}"), f"{who} {r} {i}".encode() * 500)
+            env = {"DOSDRIVES": f"C:{d['C']};D:{d['D']}", "TMPDIR": os.path.dirname(d["C"])}
+            procs = [subprocess.Popen([SHELL], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, env=env, cwd=d["C"],
+                                      start_new_session=True) for _ in range(2)]
+            for who, p in zip(("one", "two"), procs):
+                p.stdin.write(f"mv {who}/* d:\necho $status\n".encode())
+                p.stdin.close()
+            for who, p in zip(("one", "two"), procs):
+                out, err = p.stdout.read(), p.stderr.read()
+                p.wait(timeout=60)
+                check(out == b"0\r\n", f"concurrent moves: {who} round {r}: {out!r} {err!r}")
+        left = sorted(os.listdir(os.path.join(d["C"], "one")) + os.listdir(os.path.join(d["C"], "two")))
+        check(left == [], f"concurrent moves: sources left {left}")
+        want = sorted(f"{w[0]}{r}x{i}" for w in ("one", "two") for r in range(rounds)
+                      for i in range(count))
+        check(sorted(os.listdir(d["D"])) == want, f"concurrent moves: in d: {sorted(os.listdir(d['D']))}")
+
+
+def test_signal_during_a_move():
+    """SIGTERM or SIGHUP while a move copies to another drive: the shell
+    dies of it, the side file goes with it, the source and the target
+    stay."""
+    with tree() as d:
+        if not mount_tmpfs(d["D"], "400m"):
+            print("skip: signal during a move: tmpfs cannot be mounted")
+            return
+        big = os.path.join(d["C"], "big")
+        with open(big, "wb") as f:
+            f.write(random.Random(12).randbytes(1 << 20) * 256)
+        write(os.path.join(d["D"], "big"), b"old target")
+        env = {"DOSDRIVES": f"C:{d['C']};D:{d['D']}", "TMPDIR": os.path.dirname(d["C"])}
+        for sig in (signal.SIGTERM, signal.SIGHUP):
+            proc = subprocess.Popen([SHELL], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, env=env, cwd=d["C"],
+                                    start_new_session=True)
+            proc.stdin.write(b"mv big d:\n")
+            proc.stdin.close()
+            deadline = time.monotonic() + 30
+            while proc.poll() is None and time.monotonic() < deadline:
+                if any(n.startswith("~mv") for n in os.listdir(d["D"])):
+                    proc.send_signal(sig)
+                    break
+                time.sleep(0.001)
+            code = proc.wait(timeout=60)
+            if code == 0:
+                print(f"skip: signal during a move: the move of 256 MiB ended first ({sig.name})")
+                return
+            check(code == -sig, f"signal during a move: {sig.name}: the shell ended with {code}")
+            check(sorted(os.listdir(d["D"])) == ["big"],
+                  f"signal during a move: {sig.name}: left {sorted(os.listdir(d['D']))}")
+            check(read(os.path.join(d["D"], "big")) == b"old target",
+                  f"signal during a move: {sig.name}: the target stays")
+            check(os.path.getsize(big) == 256 << 20, f"signal during a move: {sig.name}: the source stays")
+
+
 def test_read_only_file_system():
     with tree() as d:
         ro = os.path.join(d["D"], "ro")
@@ -272,9 +355,13 @@ def test_rename_across_file_systems():
         big = random.Random(10).randbytes(2 << 20)
         write(os.path.join(d["C"], "big"), big)
         write(os.path.join(mnt, "target"), b"old target")
+        write(os.path.join(d["C"], "c"), b"C")
         out, err, _ = run("mv a mnt\necho $status\nmv b mnt/b\necho $status\n"
-                          "mv big mnt/target\necho $status\n", d)
-        check(out == "0\n0\n-1\n", f"across file systems: statuses {out!r} {err!r}")
+                          "mv big mnt/target\necho $status\nmv c mnt/new.txt\necho $status\n", d)
+        check(out == "0\n0\n-1\n0\n", f"across file systems: statuses {out!r} {err!r}")
+        check(os.path.exists(os.path.join(mnt, "new.txt")) and
+              read(os.path.join(mnt, "new.txt")) == b"C" and not os.path.exists(os.path.join(d["C"], "c")),
+              "across file systems: moved to a new name")
         check(read(os.path.join(mnt, "a")) == b"A" and not os.path.exists(os.path.join(d["C"], "a")),
               "across file systems: moved into a directory")
         check(read(os.path.join(mnt, "b")) == b"B" and not os.path.exists(os.path.join(d["C"], "b")),
@@ -289,8 +376,9 @@ def main():
     parser.add_argument("--shell", required=True)
     SHELL = os.path.abspath(parser.parse_args().shell)
     tests = [test_large_copy, test_modes, test_hard_link_and_case, test_full_disk,
-             test_file_size_limit, test_read_error, test_read_only_file_system,
-             test_rename_across_file_systems, test_move_onto_a_file_across_drives]
+             test_full_disk_in_the_kernel, test_file_size_limit, test_read_error, test_read_only_file_system,
+             test_rename_across_file_systems, test_move_onto_a_file_across_drives,
+             test_concurrent_moves, test_signal_during_a_move]
     for t in tests:
         t()
     print(f"files_host: {len(tests)} groups, {len(FAILURES)} failures")

@@ -81,6 +81,7 @@ def check(cond, what):
     if not cond:
         FAILURES.append(what)
         print("FAIL " + what)
+    return cond
 
 
 def skip(why):
@@ -97,14 +98,15 @@ def freeport():
 class Smbd:
     """smbd in the foreground in its own process group, over share."""
 
-    def __init__(self, root, share):
+    def __init__(self, root, share, extra=""):
         self.state = os.path.join(root, "samba")
         for sub in ("run", "lock", "state", "cache", "private"):
             os.makedirs(os.path.join(self.state, sub))
         self.port = freeport()
         self.conf = os.path.join(self.state, "smb.conf")
         with open(self.conf, "w") as f:
-            f.write(CONF.format(port=self.port, state=self.state, share=share))
+            conf = CONF.format(port=self.port, state=self.state, share=share)
+            f.write(conf.replace("[share]", extra + "[share]"))
         subprocess.run(["smbpasswd", "-c", self.conf, "-s", "-a", USER],
                        input=f"{PASSWORD}\n{PASSWORD}\n".encode(), capture_output=True,
                        check=True)
@@ -123,12 +125,14 @@ class Smbd:
             time.sleep(0.05)
         return False
 
-    def client(self, commands):
-        done = subprocess.run(
-            ["smbclient", "//127.0.0.1/share", "-p", str(self.port), "-s", self.conf,
-             "-U", f"{USER}%{PASSWORD}", "-c", commands],
-            capture_output=True, timeout=60)
-        return done.stdout.decode("latin-1")
+    def client(self, commands, options=(), script=None):
+        """smbclient's output for commands given with -c, or for the lines of
+        script on its standard input (where ';' is no separator)."""
+        args = ["smbclient", "//127.0.0.1/share", "-p", str(self.port), "-s", self.conf,
+                "-U", f"{USER}%{PASSWORD}", *options]
+        done = subprocess.run(args if script else args + ["-c", commands],
+                              input=script, capture_output=True, timeout=60)
+        return done.stdout.decode("utf-8" if script else "latin-1", "replace")
 
     def stop(self):
         # smbd's own group, started above: the parent and the workers it forked.
@@ -148,6 +152,7 @@ class Smbd:
 
 
 def shell(binary, root, share, script):
+    """What the shell prints for script, with the share as D:."""
     tmpdir = os.path.join(root, "tmp")
     cdrive = os.path.join(root, "c")
     os.makedirs(tmpdir, exist_ok=True)

@@ -24,6 +24,23 @@ def start(argv, **kwargs):
         return subprocess.Popen(argv, **kwargs)
 
 
+def makedirs_deep(path):
+    """os.makedirs one part at a time from the directory above, so that a
+    tree may go past the host's path-length limit."""
+    fd = os.open("/", os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        for part in path.strip("/").split("/"):
+            try:
+                os.mkdir(part, dir_fd=fd)
+            except FileExistsError:
+                pass
+            next_fd = os.open(part, os.O_RDONLY | os.O_DIRECTORY, dir_fd=fd)
+            os.close(fd)
+            fd = next_fd
+    finally:
+        os.close(fd)
+
+
 class Sandbox:
     """Fresh temporary directories for one case: drive C (and any other the
     case asks for), a private TMPDIR, the case's files, its environment."""
@@ -45,7 +62,7 @@ class Sandbox:
 
     def _prepare(self, case):
         for path in case.mkdirs:
-            os.makedirs(self.host(path), exist_ok=True)
+            makedirs_deep(self.host(path))
         for path, data in case.files:
             full = self.host(path)
             os.makedirs(os.path.dirname(full), exist_ok=True)

@@ -3,8 +3,8 @@
 
 Each script runs on a fresh scratch drive C: with an empty PATH and no
 controlling terminal. The shell must end by itself within the time limit,
-never on a signal, and only with an exit code it defines: 0 (end of input or
-exit), 200 (too many arguments for a builtin) or 255 (out of memory). The
+never on a signal: its exit code is its last command's status as a byte, or
+200 (too many arguments for a builtin) or 255 (out of memory). The
 lines come from a fixed seed, so a failure repeats; the failing script is
 written out for replay.
 """
@@ -18,7 +18,7 @@ import subprocess
 import sys
 import tempfile
 
-CODES = {0, 200, 255}
+CODES = range(256)
 TIMEOUT = 30
 
 COMMANDS = [

@@ -88,8 +88,31 @@ def check_row_end(shell):
             return problems
 
 
+def check_after_cls(shell):
+    """After cls a Tab's list shows under the line and the line comes back
+    below it, each time; Ctrl-C then leaves the line for a fresh prompt on
+    the row below."""
+    with tempfile.TemporaryDirectory(prefix="term-") as where:
+        with Tmux(shell, 40, 10, where, "xterm") as term:
+            for name in ("beta.c", "bingo.c"):
+                open(f"{term.drive}/{name}", "w").close()
+            problems = expect(term, ["0%"], "the prompt")
+            term.text("cls")
+            term.keys("Enter")
+            problems += expect(term, ["1%"], "the screen cleared", (3, 0))
+            term.text("echo b")
+            term.keys("Tab")
+            listed = ["1% echo B", "BETA.C   BINGO.C"]
+            problems += expect(term, listed + ["1% echo B"], "the first list", (9, 2))
+            term.keys("Tab")
+            problems += expect(term, listed * 2 + ["1% echo B"], "the second list", (9, 4))
+            term.keys("C-c")
+            problems += expect(term, listed * 2 + ["1% echo B^C", "1%"], "Ctrl-C", (3, 5))
+            return problems
+
+
 def lines(shell):
-    return check(shell) + check_row_end(shell)
+    return check(shell) + check_row_end(shell) + check_after_cls(shell)
 
 
 if __name__ == "__main__":

@@ -77,6 +77,7 @@ std::optional<std::string> aliasvalue(const char* name) {
 struct DefineCase {
     std::vector<std::string> words;
     std::optional<std::string> value; // of ll afterwards, ll being "old" before
+    int status = 0;                   // -1 for a text the block refuses
 };
 
 const DefineCase defines[] = {
@@ -86,8 +87,8 @@ const DefineCase defines[] = {
     {{"alias", "ll", "=ls"}, "ls"},
     {{"alias", "ll", "ls", "-l"}, "ls"},
     {{"alias", "ll="}, std::nullopt},
-    {{"alias", "ll"}, "old"},
-    {{"alias", "ll='ls", "-l'"}, "old"},
+    {{"alias", "ll"}, "old", -1},
+    {{"alias", "ll='ls", "-l'"}, "old", -1},
     {{"unalias", "ll"}, std::nullopt},
     {{"unalias", "ll=ls"}, "ls"},
     {{"unalias", "nosuch"}, "old"},
@@ -97,7 +98,7 @@ TEST(aliasBuiltin, formsOfSet) {
     for (const auto& c : defines) {
         shell::putenv("`ll=old");
         auto handler = c.words[0] == "alias" ? shell::cmd::alias : shell::cmd::unalias;
-        EXPECT_EQ(run(handler, c.words), 0) << c.words[1];
+        EXPECT_EQ(run(handler, c.words), c.status) << c.words[1];
         EXPECT_EQ(aliasvalue("ll"), c.value) << c.words[1];
         EXPECT_FALSE(shell::getenv("ll")) << "no plain variable is made";
     }

@@ -1,5 +1,6 @@
 // Find-first and find-next on host directories: the attribute filter, the
 // "." and ".." entries, the record's fields, snapshots and the DTA's state.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,6 +163,67 @@ TEST_F(Find, FullSizeBesideTheRecord) {
     EXPECT_EQ(dos::foundsize(), 0xFFFFFFFFu);
     EXPECT_EQ(dos::findfirst("sub", 0x10), 0);
     EXPECT_EQ(dos::foundsize(), 0u);
+}
+
+// A host time DOS cannot store shows as the nearest one it can, date and
+// time together: past 2107 the last moment of 2107, not its first.
+TEST_F(Find, TimesOutsideTheDosRangeClamp) {
+    struct Case {
+        int year, month, day, hour, minute, second;
+        std::uint16_t date, time;
+    } cases[] = {
+        {2200, 6, 6, 12, 30, 0, dos::packdate(2107, 12, 31), dos::packtime(23, 59, 58)},
+        {2108, 1, 1, 0, 0, 0, dos::packdate(2107, 12, 31), dos::packtime(23, 59, 58)},
+        {2107, 12, 31, 23, 59, 59, dos::packdate(2107, 12, 31), dos::packtime(23, 59, 58)},
+        {2107, 6, 5, 4, 3, 2, dos::packdate(2107, 6, 5), dos::packtime(4, 3, 2)},
+        {1975, 6, 6, 12, 30, 0, dos::packdate(1980, 1, 1), dos::packtime(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        std::tm local{};
+        local.tm_year = c.year - 1900;
+        local.tm_mon = c.month - 1;
+        local.tm_mday = c.day;
+        local.tm_hour = c.hour;
+        local.tm_min = c.minute;
+        local.tm_sec = c.second;
+        local.tm_isdst = -1;
+        timespec when[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, host("plain.txt").c_str(), when, 0), 0) << c.year;
+        dos::FindBuffer buf{};
+        dos::setdta(&buf);
+        ASSERT_EQ(dos::findfirst("plain.txt", 0), 0);
+        EXPECT_EQ(+buf.found.date, c.date) << c.year;
+        EXPECT_EQ(+buf.found.time, c.time) << c.year;
+        int h = dos::open("plain.txt", 0);
+        std::uint16_t date = 0, time = 0;
+        EXPECT_EQ(dos::getftime(h, date, time), 0);
+        dos::close(h);
+        EXPECT_EQ(date, c.date) << c.year;
+        EXPECT_EQ(time, c.time) << c.year;
+    }
+}
+
+// An entry whose host path is past the host's limit cannot be read: the
+// search ends there with an error, not as if the directory had ended.
+TEST_F(Find, AnEntryPastThePathLimitEndsTheSearchWithAnError) {
+    // A directory whose own path fits, holding a name that takes it past.
+    std::string deep = dir.path();
+    int fd = ::open(deep.c_str(), O_RDONLY | O_DIRECTORY);
+    const std::string part(100, 'd');
+    while (deep.size() + part.size() + 1 < 4000) {
+        ASSERT_EQ(::mkdirat(fd, part.c_str(), 0755), 0);
+        int next = ::openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+        deep += "/" + part;
+    }
+    ASSERT_EQ(::mkdirat(fd, "s", 0755), 0);
+    ASSERT_EQ(::mkdirat(fd, ("s/" + std::string(250, 'x')).c_str(), 0755), 0);
+    ::close(fd);
+    dos::host::mountdrives("B:" + deep);
+    int end = 0;
+    EXPECT_EQ(findall("b:\\s\\*.*", 0x10, &end), (Names{".", ".."}));
+    EXPECT_EQ(end, dos::ePathNotFound);
 }
 
 // What a walk compares: a link and what it leads to are one directory.

@@ -56,6 +56,11 @@ TEST_F(FsOps, DosRefusals) {
         {"make an existing directory", code(dos::mkdir("d")), dos::eAccessDenied},
         {"make over a file", code(dos::mkdir("F")), dos::eAccessDenied},
         {"make in a missing directory", code(dos::mkdir("nosuch\\d")), dos::ePathNotFound},
+        {"make an existing one with a separator", code(dos::mkdir("d\\")), dos::eAccessDenied},
+        {"make a drive's root", code(dos::mkdir("b:\\")), dos::eAccessDenied},
+        {"make a name holding a quote", code(dos::mkdir("a\"b")), dos::ePathNotFound},
+        {"create a name holding a quote", code(dos::create("\"c.txt\"", 0)), dos::ePathNotFound},
+        {"rename to a name holding a quote", code(dos::rename("f", "d\\q\"")), dos::ePathNotFound},
         {"remove a non-empty directory", code(dos::rmdir("full")), dos::eAccessDenied},
         {"remove a missing directory", code(dos::rmdir("nosuch")), dos::ePathNotFound},
         {"remove a file as a directory", code(dos::rmdir("f")), dos::ePathNotFound},
@@ -91,6 +96,9 @@ TEST_F(FsOps, WhatIsAllowed) {
     EXPECT_EQ(dos::mkdir("New Dir"), 0);
     EXPECT_TRUE(testutil::exists(host("New Dir")));
     EXPECT_EQ(dos::rmdir("NEWDIR~1"), 0);
+    EXPECT_EQ(dos::mkdir("made\\"), 0) << "a trailing separator names the new directory";
+    EXPECT_EQ(dos::mkdir("made2//"), 0);
+    EXPECT_TRUE(testutil::exists(host("made")) && testutil::exists(host("made2")));
     EXPECT_EQ(dos::remove("full\\x"), 0);
     EXPECT_EQ(dos::rmdir("full"), 0);
 }

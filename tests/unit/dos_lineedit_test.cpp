@@ -219,6 +219,8 @@ TEST(ShownLine, FollowsThePromptsCells) {
         {"h\xc3\xa9 \xe6\x97\xa5>", 6, "h\xc3\xa9 \xe6\x97\xa5>", true},
         {"\x1b[5;7Hx", 7, "", false}, // placed by someone else
         {"\x1b]0;title\x07$ ", 2, "\x1b]0;title\x07$ ", true},
+        {"\x1b[2J1% ", 3, "1% ", true}, // after cls: the erase is not kept
+        {"ab\x1b[J\x1b[1Jc> ", 5, "abc> ", true},
     };
     for (const Case& c : cases) {
         ShownLine s;

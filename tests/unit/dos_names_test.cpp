@@ -2,6 +2,7 @@
 // 8.3 cut, devices, and how a pattern's fields match an entry's.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "dos/host/names.h"
@@ -45,29 +46,193 @@ TEST(DosNames, HostNamesThatAreDosNames) {
 
 struct AliasCase {
     const char* host;
-    unsigned n;
     const char* alias;
 };
 
-TEST(DosNames, Aliases) {
+// The alias shown for an entry alone with its basis: the forms Windows and
+// mtools give a lone long name, one '_' per character DOS has no room for.
+TEST(DosNames, LoneAliases) {
     const AliasCase cases[] = {
-        {"Documents", 1, "DOCUME~1"},
-        {"longname.text", 2, "LONGNA~2.TEX"},
-        {".bashrc", 1, "BASHRC~1"},
-        {".config.yaml", 1, "CONFIG~1.YAM"},
-        {"a b c.d e", 1, "ABC~1.DE"},
-        {"a+b.c", 1, "A_B~1.C"},
-        {"caf\xc3\xa9.txt", 1, "CAF__~1.TXT"},
-        {"...", 1, "_~1"},
-        {"verylongname", 10, "VERYL~10"},
-        {"verylongname", 123456, "V~123456"},
-        {"verylongname", 1234567, ""}, // no room left for the base
-        {"nul", 1, "NUL~1"},
+        {"This is a long name.kna", "THISIS~1.KNA"},
+        {"alain.knapsack", "ALAIN~1.KNA"},
+        {"prn.txt", "PRN~1.TXT"}, // a device's name is no file's own name
+        {"nul", "NUL~1"},
+        {".bashrc", "BASHRC~1"},
+        {"Documents", "DOCUME~1"},
+        {".config.yaml", "CONFIG~1.YAM"},
+        {"x.tar.gz", "XTAR~1.GZ"},
+        {"a b c.d e", "ABC~1.DE"},
+        {"a+b.c", "A_B~1.C"},
+        {"...", "_~1"},
+        {"caf\303\251.txt", "CAF_~1.TXT"},                         // é: one character
+        {"\303\251cole longue", "_COLEL~1"},                       // at the start too
+        {"\344\270\255\346\226\207\345\220\215.txt", "___~1.TXT"}, // CJK
+        {"\360\237\230\200x.txt", "_X~1.TXT"},                     // four bytes, one character
+        {"caf\351.txt", "CAF_~1.TXT"},  // Latin-1: a byte that is no UTF-8
+        {"\303(long name", "_(LONG~1"}, // a lead byte without its follower
+        {"\355\240\200.x", "___~1.X"},  // an encoded surrogate: three bytes
+        {"name.t\303\251xt", "NAME~1.T_X"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(makealias(c.host, c.n), c.alias) << c.host << " " << c.n;
-    EXPECT_EQ(aliasfamily("longname.text"), aliasfamily("LONGNAMES.TEXTS"));
-    EXPECT_NE(aliasfamily("longname.text"), aliasfamily("longname.txt2"));
+        EXPECT_EQ(firstalias(aliasbasis(c.host)), c.alias) << c.host;
+    EXPECT_EQ(aliasbasis("longname.text"), aliasbasis("LONGNAMES.TEXTS"));
+    EXPECT_NE(aliasbasis("longname.text"), aliasbasis("longname.txt2"));
+}
+
+// Recorded from smbd 4.17 (Samba's defaults: hash2, prefix 1) with
+// smbclient's allinfo: the altname of each long name.
+TEST(DosNames, KeysAreSambasNames) {
+    const AliasCase cases[] = {
+        {"LongFileA.txt", "L0ADG4~E.TXT"},
+        {"LongFileB.txt", "L0ADG4~D.TXT"},
+        {"LongFileC.txt", "L0ADG4~C.TXT"},
+        {"LongFile0.txt", "L0ADG3~3.TXT"},
+        {"longfilea.txt", "L0ADG4~E.TXT"},
+        {"LONGFILEA.TXT", "L0ADG4~E.TXT"},
+        {"Documents", "DBJGBY~H"},
+        {"documents", "DBJGBY~H"},
+        {"DOCUMENTS", "DBJGBY~H"},
+        {".bashrc", "_J265M~E"},
+        {".profile", "_P9OQF~O"},
+        {".config.yaml", "_0QKRW~2"},
+        {"..double", "_5TFZL~Q"},
+        {"...", "_AW7IV~D"},
+        {"This is a long name.kna", "T7CQTO~1.KNA"},
+        {"alain.knapsack", "APPVRA~I"},
+        {"prn.txt", "PITWVK~3.TXT"},
+        {"con.c", "CSHOFG~F.C"},
+        {"aux", "AHY9U3~9"},
+        {"nul.tar.gz", "NNR5JK~9.GZ"},
+        {"com1.txt", "CR23RR~9.TXT"},
+        {"lpt1", "LK8OWQ~K"},
+        {"x.tar.gz", "XBQRTL~K.GZ"},
+        {"archive.tar.bz2", "A8G37E~6.BZ2"},
+        {"my notes.txt", "MKXGZC~K.TXT"},
+        {"My Notes.TXT", "MKXGZC~K.TXT"},
+        {"a b", "A38W04~C"},
+        {"a+b", "A0QZKZ~5"},
+        {"a[1]", "AIC469~7"},
+        {"a,b;c=d", "ALCQ5T~H"},
+        {"hello world", "HHJBRD~R"},
+        {"Program Files", "PL6FPL~Q"},
+        {"report.final.doc", "RC2T21~X.DOC"},
+        {"report final.doc", "RT2IT4~J.DOC"},
+        {"name.with.many.dots.md", "NDJPUJ~T.MD"},
+        {"trailing.", "TGUB0O~D"},
+        {"trailingdot..", "TDUYCX~Q"},
+        {"two  blanks.txt", "TQ9TY0~W.TXT"},
+        {" leading blank.txt", "_5WKU2~T.TXT"},
+        {"verylongname", "VPG55T~M"},
+        {"verylongname.c", "VPG55T~M.C"},
+        {"verylongname.cpp", "VPG55T~M.CPP"},
+        {"verylongname.html", "VG5WIA~V"},
+        {"verylongname.h++", "V2333R~6"},
+        {"verylongname.x y", "VU5HTZ~5"},
+        {"verylongname.~$$", "VPG55T~M.~$$"},
+        {"abcdefghi", "AV0X4T~Y"},
+        {"ABCDEFGHI", "AV0X4T~Y"},
+        {"abcdefgh.ijkl", "AEIX9T~L"},
+        {"abcdefghij.k", "AGUHIA~0.K"},
+        {"12345678901", "18JV3H~Z"},
+        {"123456789.txt", "11E83H~I.TXT"},
+        {"0starts.with.digit", "01YBZN~N"},
+        {"_underscore_name.txt", "_TAGDQ~6.TXT"},
+        {"-dash-first-name.txt", "-OWZCZ~L.TXT"},
+        {"$dollar_first.txt", "$W2M7T~Y.TXT"},
+        {"~tilde_first.txt", "~GCFO5~A.TXT"},
+        {"!bang_first.txt", "_PAYH2~3.TXT"},
+        {"#hash_first.txt", "_J816D~3.TXT"},
+        {"@at_first_name", "_EWQ8M~R"},
+        {"{brace}_first_name", "_60L2G~9"},
+        {"'quoted name'.txt", "_6J366~K.TXT"},
+        {"caf\303\251.txt", "CJGYX9~D.TXT"},
+        {"CAF\303\211.TXT", "CJGYX9~D.TXT"},
+        {"Caf\303\251 au lait.txt", "CYKTLW~X.TXT"},
+        {"na\303\257ve r\303\251sum\303\251.doc", "N53EJ0~2.DOC"},
+        {"\303\211COLE longue.doc", "_5T89A~E.DOC"},
+        {"\303\251cole", "_546SR~E"},
+        {"\303\204rger.txt", "_KD4JN~K.TXT"},
+        {"stra\303\237e.txt", "S1BZFQ~A.TXT"},
+        {"\316\251mega.txt", "_FMJ0Y~0.TXT"},
+        {"\317\211mega.txt", "_FMJ0Y~0.TXT"},
+        {"\320\234\320\276\321\201\320\272\320\262\320\260.txt", "_6AV4T~Y.TXT"},
+        {"\320\274\320\276\321\201\320\272\320\262\320\260.txt", "_6AV4T~Y.TXT"},
+        {"\344\270\255\346\226\207\345\220\215\345\255\227.txt", "_89DUN~0.TXT"},
+        {"\344\270\255\346\226\207.txt", "_TRZB4~P.TXT"},
+        {"\346\227\245\346\234\254\350\252\236\343\201\256\343\203\225\343\202\241\343\202\244\343"
+         "\203\253.doc",
+         "_PUQHN~S.DOC"},
+        {"\355\225\234\352\265\255\354\226\264.txt", "_5GRLV~J.TXT"},
+        {"emoji\360\237\230\200name.txt", "E8J0VS~R.TXT"},
+        {"\360\237\230\200.txt", "_NMOCA~2.TXT"},
+        {"x\360\237\230\200", "XMZXHF~S"},
+        {"semi;colon.txt", "SYPGCN~J.TXT"},
+        {"eq=sign.txt", "E3ASC2~Z.TXT"},
+        {"comma,name.txt", "C6EJW1~3.TXT"},
+        {"brackets[1].txt", "BTA88B~3.TXT"},
+        {"percent%name.txt", "PTBD7Z~C.TXT"},
+        {"caret^name.txt", "C22OHU~X.TXT"},
+        {"backtick`name.txt", "B31DR1~W.TXT"},
+        {"apostrophe's file.txt", "AXJ94P~6.TXT"},
+        {"CMakeLists.txt", "CFYGVS~P.TXT"},
+        {"README.markdown", "R66OXK~8"},
+        {"index.html", "ISGWWQ~4"},
+        {"jquery.min.js", "JWAHFC~9.JS"},
+        {"package-lock.json", "PVAKZV~F"},
+        {"tsconfig.json", "TVVCKP~8"},
+        {".gitignore", "_RYNEP~H"},
+        {".github", "_FJYXE~G"},
+        {"node_modules", "N5VTH0~R"},
+        {"__pycache__", "_6945J~E"},
+        {"setup.py.orig", "SG5YBZ~8"},
+        {"Thumbs.db.bak", "TO9K58~2.BAK"},
+        {"desktop.ini.old", "DBR3H0~B.OLD"},
+        {"~$temp.docx", "~83ZD0~7"},
+        {"photo_0001.jpeg", "PG1MR0~5"},
+        {"photo_0002.jpeg", "PREABE~K"},
+        {"IMG_20240101_123456.jpg", "IS1H6D~X.JPG"},
+        {"VID_20240101.mp4", "VJXQA2~D.MP4"},
+        {"a.b.c.d.e", "AXE164~T.E"},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.txt",
+         "A585CM~D.TXT"},
+        {"ab~cdefgh.txt", "AJM5D9~J.TXT"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(aliaskey(c.host), c.alias) << c.host;
+}
+
+TEST(DosNames, KeysOfNamesSambaCannotServe) {
+    // Bytes that are no UTF-8 are hashed as they are: still a key of the
+    // same form, its first place '_' for a byte that is no letter.
+    for (const char* host : {"caf\351.txt", "\377name", "bad\377name.txt"}) {
+        std::string key = aliaskey(host);
+        ASSERT_GE(key.size(), 8u) << host;
+        EXPECT_EQ(key[6], '~') << host;
+        EXPECT_FALSE(dosform(key).empty()) << host << " " << key;
+    }
+    EXPECT_EQ(aliaskey("\377name")[0], '_');
+    EXPECT_NE(aliaskey("caf\351.txt"), aliaskey("caf\303\251.txt"));
+    EXPECT_EQ(aliaskey(""), "");
+}
+
+TEST(DosNames, KeyVariants) {
+    // Names that differ only in case share their key; their variants
+    // differ, keep the first place and the extension, and never repeat.
+    EXPECT_EQ(aliaskey("Documents"), aliaskey("DOCUMENTS"));
+    std::set<std::string> seen;
+    for (const char* host : {"Documents", "documents", "DOCUMENTS"}) {
+        for (unsigned v = 1; v <= 20; ++v) {
+            std::string key = aliaskey(host, v);
+            EXPECT_EQ(key.size(), 8u) << host << " " << v;
+            EXPECT_EQ(key[0], 'D');
+            EXPECT_EQ(key[6], '~');
+            EXPECT_TRUE(seen.insert(key).second) << host << " " << v << " " << key;
+        }
+        EXPECT_FALSE(seen.count(aliaskey(host)));
+    }
+    EXPECT_EQ(aliaskey("LongFileA.txt", 3).substr(8), ".TXT");
 }
 
 TEST(DosNames, CutTo83) {

@@ -3,8 +3,10 @@
 // directories.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -116,9 +118,11 @@ TEST_F(Paths, CollidingSpellings) {
     file("sub/readme", "lower");
     file("sub/README", "upper");
     EXPECT_EQ(resolved("readme").name, "readme");
-    EXPECT_EQ(resolved("README").name, "README");
-    EXPECT_EQ(resolved("Readme").name, "README"); // byte order gives README its own name
-    EXPECT_EQ(resolved("README~1").name, "readme");
+    // The lower-case spelling owns the DOS name README, which a search
+    // returns and wildcards give: written so, it names readme.
+    EXPECT_EQ(resolved("README").name, "readme");
+    EXPECT_EQ(resolved("Readme").name, "readme");
+    EXPECT_EQ(resolved("README~1").name, "README");
 }
 
 TEST_F(Paths, NewNamesAsWritten) {
@@ -170,13 +174,49 @@ TEST_F(Paths, ScratchNamesOnEveryDrive) {
     dos::host::mountdrives("A:" + dir.path());
     ASSERT_FALSE(dos::host::scratchdir().empty());
     for (const char* path : {"/tmp/shtmp1", "\\TMP\\SHTMP2", "A:/tmp/Here", "c:\\tmp\\here",
-                             "/tmp/./shtmp1.", "/TMP./HERE."}) {
+                             "/tmp/./shtmp1.", "/TMP./HERE.", "/tmp/shtmp3", "/tmp/SHTMP16"}) {
         Resolved r = resolved(path, Want::create);
         EXPECT_TRUE(r.scratch) << path;
         EXPECT_EQ(r.parent, dos::host::scratchdir()) << path;
     }
-    EXPECT_FALSE(resolved("/tmp/other", Want::create).scratch);
+    // The pipe files of nested loops run to shtmp16, spelled one way.
+    for (const char* path : {"/tmp/other", "/tmp/shtmp", "/tmp/shtmp0", "/tmp/shtmp01",
+                             "/tmp/shtmp17", "/tmp/shtmp1x", "/tmp/shtmp100"})
+        EXPECT_FALSE(resolved(path, Want::create).scratch) << path;
     EXPECT_EQ(failure("/tmp/here/x", Want::create), dos::ePathNotFound);
+}
+
+// What a shell killed by SIGKILL left is swept at the next start: only a
+// directory of this user's, named for a process that no longer runs.
+TEST(Scratch, SweepTakesOnlyWhatKilledShellsOfThisUserLeft) {
+    testutil::TempDir tmp;
+    pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0); // its id runs no process now
+    std::string dead = "shell-" + std::to_string(child) + "-abcdef";
+    std::string alive = "shell-" + std::to_string(::getpid()) + "-abcdef";
+    std::string other = "shell-" + std::to_string(child) + "-uvwxyz";
+    for (const std::string& name : {dead, alive, other}) {
+        ASSERT_EQ(::mkdir((tmp / name).c_str(), 0700), 0);
+        testutil::writefile(tmp / name + "/shtmp1", "x");
+    }
+    bool root = ::geteuid() == 0;
+    if (root) { // another user's: never this shell's to remove
+        ASSERT_EQ(::chown((tmp / other).c_str(), 65534, 65534), 0);
+    }
+    const char* saved = std::getenv("TMPDIR");
+    std::string before = saved ? saved : "";
+    ::setenv("TMPDIR", tmp.path().c_str(), 1);
+    dos::host::sweepscratch();
+    saved ? ::setenv("TMPDIR", before.c_str(), 1) : ::unsetenv("TMPDIR");
+    EXPECT_FALSE(testutil::exists(tmp / dead));
+    EXPECT_TRUE(testutil::exists(tmp / alive + "/shtmp1"));
+    if (root)
+        EXPECT_TRUE(testutil::exists(tmp / other + "/shtmp1"));
+    else
+        GTEST_SKIP() << "another user's directory needs root to make";
 }
 
 TEST_F(Paths, CurrentDirectoryPerDrive) {
@@ -282,8 +322,8 @@ TEST_F(Paths, HostPathsWithDotsAreResolvedBeforeTheirDrive) {
 }
 
 // Whether a host path or a search asks first, a directory's names are the
-// ones a full listing gives: the first spelling in byte order keeps the 8.3
-// name, the others take aliases.
+// ones a full listing gives: the lower-case spelling owns the 8.3 name, the
+// others take keys of their own (they share Samba's, so neither has it).
 TEST_F(Paths, NamesThatDifferInCaseOnly) {
     using fstest::findall;
     using Names = std::vector<std::string>;
@@ -295,12 +335,66 @@ TEST_F(Paths, NamesThatDifferInCaseOnly) {
         if (d == "two") {
             EXPECT_EQ(findall(dos + "ABC", 0x10), Names{"ABC"});
         }
-        EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/abc")), dos + "ABC~2");
-        EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/ABC")), dos + "ABC");
+        EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/abc")), dos + "ABC");
         EXPECT_EQ(dos::host::todospath(host("sub/" + d + "/plain")), dos + "PLAIN");
+        std::set<std::string> keys;
+        for (const char* name : {"ABC", "Abc"}) {
+            std::string path = dos::host::todospath(host("sub/" + d + "/" + name));
+            std::string key = path.substr(dos.size());
+            EXPECT_EQ(key.size(), 8u) << path;
+            EXPECT_NE(key, dos::host::aliaskey(name)) << name;
+            EXPECT_TRUE(keys.insert(key).second) << key;
+            EXPECT_EQ(findall(path, 0x10), Names{key});
+            EXPECT_EQ(dos::host::tohostpath(path), host("sub/" + d + "/" + name));
+        }
         EXPECT_EQ(findall(dos + "ABC", 0x10), Names{"ABC"});
-        EXPECT_EQ(findall(dos + "ABC~1", 0x10), Names{"ABC~1"});
-        EXPECT_EQ(dos::host::tohostpath(dos + "ABC~1"), host("sub/" + d + "/Abc"));
+        EXPECT_EQ(findall(dos + "ABC~1", 0x10), Names{});
+        EXPECT_EQ(findall(dos + dos::host::aliaskey("abc"), 0x10), Names{});
+    }
+}
+
+struct TwinCase {
+    std::vector<std::string> names;
+    std::string owner; // the one whose DOS name is the 8.3 form
+};
+
+// Among names that differ only in case the lower-case one owns the 8.3
+// name, else the upper-case one, else the first in byte order. Each name's
+// DOS name is the same whether asked for alone (before the directory is
+// named as a whole) or from a full listing, and opens that entry.
+TEST_F(Paths, OwnerAmongCaseTwins) {
+    const TwinCase cases[] = {
+        {{"Abc.txt", "abc.txt"}, "abc.txt"},
+        {{"ABC.TXT", "abc.txt"}, "abc.txt"},
+        {{"Abc.txt", "ABC.TXT"}, "ABC.TXT"},
+        {{"aBC.txt", "Abc.txt"}, "Abc.txt"},
+        {{"Abc.txt", "aBc.txt", "ABC.TXT", "abc.txt"}, "abc.txt"},
+        {{"Abc.txt", "aBc.txt", "ABC.TXT"}, "ABC.TXT"},
+    };
+    int n = 0;
+    for (const TwinCase& c : cases) {
+        std::string d = "sub/t" + std::to_string(n++);
+        folder(d);
+        for (const std::string& name : c.names)
+            file(d + "/" + name, name);
+        dos::host::forgetdirs();
+        std::vector<std::string> alone;
+        for (const std::string& name : c.names)
+            alone.push_back(dos::host::dosnameof(host(d), name));
+        std::vector<dos::host::DirEntry> entries = *dos::host::listing(host(d));
+        std::set<std::string> shown;
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            const std::string& name = c.names[i];
+            auto e = std::find_if(entries.begin(), entries.end(),
+                                  [&](const dos::host::DirEntry& e) { return e.host == name; });
+            ASSERT_NE(e, entries.end()) << name;
+            EXPECT_EQ(alone[i], e->dos) << name;
+            EXPECT_EQ(e->dos == "ABC.TXT", name == c.owner) << name << " " << e->dos;
+            EXPECT_TRUE(shown.insert(e->dos).second) << e->dos;
+            EXPECT_EQ(resolved(d.substr(4) + "\\" + e->dos).name, name) << e->dos;
+            // as ls shows it
+            EXPECT_EQ(resolved(d.substr(4) + "\\" + dos::host::lower(e->dos)).name, name) << e->dos;
+        }
     }
 }
 
@@ -317,28 +411,41 @@ TEST_F(Paths, OneMomentChecksEachDirectoryOnce) {
     EXPECT_EQ(dos::host::todospath(host("sub/Long Directory")), "A:\\SUB\\LONGDI~1");
 }
 
-TEST_F(Paths, AliasesStayWhenTheDirectoryChanges) {
+// An alias opens the entry it was given to or nothing: BASIS~1 belongs to
+// an entry only while it is alone with its basis; keys stay with the name.
+TEST_F(Paths, AnAliasOpensItsHolderOrNothing) {
+    std::string key1 = dos::host::aliaskey("longname1.txt");
+    std::string key0 = dos::host::aliaskey("longname0.txt");
     file("sub/longname1.txt");
     EXPECT_EQ(resolved("LONGNA~1.TXT").name, "longname1.txt");
-    file("sub/longname0.txt"); // sorts first, but came later
-    EXPECT_EQ(resolved("LONGNA~1.TXT").name, "longname1.txt");
-    EXPECT_EQ(resolved("LONGNA~2.TXT").name, "longname0.txt");
+    EXPECT_EQ(resolved(key1).name, "longname1.txt");
+    file("sub/longname0.txt"); // sorts first, came later
+    EXPECT_EQ(failure("LONGNA~1.TXT"), dos::eFileNotFound);
+    EXPECT_EQ(failure("LONGNA~2.TXT"), dos::eFileNotFound);
+    EXPECT_EQ(resolved(key1).name, "longname1.txt");
+    EXPECT_EQ(resolved(key0).name, "longname0.txt");
     ASSERT_EQ(::unlink(host("sub/longname1.txt").c_str()), 0);
-    EXPECT_EQ(resolved("LONGNA~2.TXT").name, "longname0.txt");
+    EXPECT_EQ(failure(key1), dos::eFileNotFound);
+    EXPECT_EQ(resolved("LONGNA~1.TXT").name, "longname0.txt"); // alone again
+    EXPECT_EQ(resolved(key0).name, "longname0.txt");
 }
 
 TEST_F(Paths, AliasesDependOnlyOnTheContents) {
     for (const char* d : {"one", "two"})
         folder(std::string("sub/") + d);
-    for (const char* n : {"longname_c.txt", "longname_a.txt", "longname_b.txt"})
+    for (const char* n : {"longname_c.txt", "longname_a.txt", "longname_b.txt", "Solo Name"})
         file(std::string("sub/one/") + n);
-    for (const char* n : {"longname_b.txt", "longname_c.txt", "longname_a.txt"})
+    for (const char* n : {"Solo Name", "longname_b.txt", "longname_c.txt", "longname_a.txt"})
         file(std::string("sub/two/") + n);
     for (const char* d : {"one", "two"}) {
         std::string base = std::string(d) + "\\";
-        EXPECT_EQ(resolved(base + "LONGNA~1.TXT").name, "longname_a.txt") << d;
-        EXPECT_EQ(resolved(base + "LONGNA~2.TXT").name, "longname_b.txt") << d;
-        EXPECT_EQ(resolved(base + "LONGNA~3.TXT").name, "longname_c.txt") << d;
+        for (const char* n : {"longname_a.txt", "longname_b.txt", "longname_c.txt"}) {
+            std::string key = dos::host::aliaskey(n);
+            EXPECT_EQ(dos::host::dosnameof(host(std::string("sub/") + d), n), key) << d;
+            EXPECT_EQ(resolved(base + key).name, n) << d;
+        }
+        EXPECT_EQ(resolved(base + "SOLONA~1").name, "Solo Name") << d;
+        EXPECT_EQ(failure(base + "LONGNA~1.TXT"), dos::eFileNotFound) << d;
     }
 }
 
@@ -347,7 +454,8 @@ TEST_F(Paths, ManyAliasesOfOneFamily) {
     for (int i = 0; i < kFiles; ++i)
         file("sub/same prefix " + std::to_string(i) + ".text");
     std::set<std::string> aliases;
-    for (const auto& e : *dos::host::listing(host("sub"))) {
+    std::vector<dos::host::DirEntry> entries = *dos::host::listing(host("sub"));
+    for (const auto& e : entries) {
         EXPECT_TRUE(aliases.insert(e.dos).second) << e.dos;
         EXPECT_LE(e.dos.size(), 12u) << e.dos;
         EXPECT_EQ(resolved(e.dos).name, e.host);
@@ -368,7 +476,7 @@ TEST_F(Paths, OwnChangesShowAtOnce) {
     EXPECT_EQ(resolved("beta.long.name").name, "BETA.long.name");
     ASSERT_EQ(dos::remove("BETA.long.name"), 0);
     EXPECT_EQ(resolved("beta.long.name").name, "Beta.long.name");
-    EXPECT_EQ(resolved("BETALO~2.NAM").name, "Beta.long.name");
+    EXPECT_EQ(resolved("BETALO~1.NAM").name, "Beta.long.name"); // alone now
 }
 
 } // namespace

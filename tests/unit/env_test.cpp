@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "commands/builtins.h"
@@ -24,14 +25,25 @@ std::vector<std::string> entries() {
 
 // The block's bytes, through the last one in use.
 std::string raw() {
-    return std::string(shell::envblock(), shell::kEnvSize);
+    return std::string(shell::envblock(), shell::envsize());
+}
+
+// The block as a shell started with an empty environment builds it: the
+// usual size, whatever this process inherited.
+void emptyinherited() {
+    char* none[] = {nullptr};
+    char** saved = environ;
+    environ = none;
+    dos::host::takeenvironment();
+    environ = saved;
+    shell::envinit();
 }
 
 class Env : public testing::Test {
   protected:
     void SetUp() override {
-        if (!shell::envready())
-            shell::envinit();
+        if (!shell::envready() || shell::envsize() != shell::kEnvSize)
+            emptyinherited();
         for (const std::string& e : entries())
             shell::putenv(e.substr(0, e.find('=') + 1));
         ASSERT_TRUE(entries().empty());
@@ -127,8 +139,9 @@ TEST_F(Env, ListsVariablesAndAliasesApart) {
     shell::putenv("A=1");
     shell::putenv("`ll=ls -l");
     shell::putenv("B=x`y");
-    EXPECT_EQ(out([] { shell::envlist(false); }), "A=1\r\nB=xy\r\n");
-    EXPECT_EQ(out([] { shell::envlist(true); }), "ll=ls -l\r\n");
+    shell::CommandOutput listing("set");
+    EXPECT_EQ(out([&] { shell::envlist(false, listing); }), "A=1\r\nB=xy\r\n");
+    EXPECT_EQ(out([&] { shell::envlist(true, listing); }), "ll=ls -l\r\n");
 }
 
 TEST_F(Env, SetTakesEveryForm) {
@@ -151,7 +164,8 @@ TEST_F(Env, SetTakesEveryForm) {
     };
     for (auto& c : cases) {
         SetUp();
-        EXPECT_EQ(err([&] { EXPECT_EQ(set(c.words), 0); }), c.error) << c.words[0];
+        int status = *c.error ? -1 : 0; // a refused form fails
+        EXPECT_EQ(err([&] { EXPECT_EQ(set(c.words), status); }), c.error) << c.words[0];
         EXPECT_EQ(entries(), c.after) << c.words[0];
     }
     SetUp();

@@ -84,13 +84,14 @@ const Case single[] = {
     {"echo a:\\src/*.c", "echo a:/src/Y.C"},
     {"echo a:sub/*.C", "echo a:sub/X.C"},
     {"echo a:*.txt", "echo a:DOCUME~1.TXT"},
-    {"echo l*", "echo"},            // '*' stops at the dot: no name without extension
-    {"echo x *.xyz y", "echo x y"}, // no match: the word goes
-    {"echo nosuch/*.c", "echo"},
-    {"*.xyz", std::nullopt},
-    {"*.xyz nosuch/*", std::nullopt},
+    {"echo l*", "echo l*"},               // '*' stops at the dot: no name without extension
+    {"echo x *.xyz y", "echo x *.xyz y"}, // no match: the word stays as typed
+    {"echo nosuch/*.c", "echo nosuch/*.c"},
+    {"echo sub\\*.xyz", "echo sub\\*.xyz"}, // its separators too
+    {"*.xyz", "*.xyz"},
+    {"*.xyz nosuch/*", "*.xyz nosuch/*"},
     {"echo '*.c' \"*.c\"", "echo '*.c' \"*.c\""},
-    {"echo x'*'", "echo"},
+    {"echo x'*'", "echo x'*'"},
     {"echo   a\tb  ", "echo a b"},
     {"echo '*", std::nullopt, "No closing quotes on command line\r\n"},
     {"", std::nullopt},

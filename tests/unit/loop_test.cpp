@@ -74,8 +74,8 @@ using Lines = std::vector<std::string>;
 
 TEST_F(Loop, RunsEveryLineAndCountsThem) {
     EXPECT_EQ(loop("a\n\nb\\\nc\n# note\nd\nunfinished"), "");
-    EXPECT_EQ(ran, (Lines{"a", "bc", "d"}));
-    EXPECT_EQ(counts, (std::vector<unsigned>{0, 1, 2})); // the comment is not counted
+    EXPECT_EQ(ran, (Lines{"a", "bc", "d", "unfinished"}));
+    EXPECT_EQ(counts, (std::vector<unsigned>{0, 1, 2, 3})); // the comment is not counted
     EXPECT_EQ(shell::currenthistory(), nullptr);
     EXPECT_FALSE(shell::interactive());
 }
@@ -90,6 +90,34 @@ TEST_F(Loop, AnExhaustedHeapEndsTheLoopAfterItsReport) {
     EXPECT_EQ(loop("a\nstarve\nc\n"), "malloc: Insufficient memory\r\n");
     EXPECT_EQ(ran, (Lines{"a", "starve"}));
     EXPECT_EQ(shell::currenthistory(), nullptr);
+}
+
+// Builtins of a table of the test's own, run by execute itself.
+int starve(int, char**) {
+    throw std::bad_alloc{};
+}
+int mark(int, char** argv) {
+    ran.push_back(argv[0]);
+    return 0;
+}
+constexpr shell::BuiltinEntry kHungry[] = {{"mark", mark}, {"starve", starve}};
+
+TEST_F(Loop, ABuiltinThatExhaustsTheHeapFailsAndTheLoopGoesOn) {
+    shell::setexecutor(shell::execute);
+    shell::usebuiltins(kHungry);
+    if (!shell::envready())
+        shell::envinit();
+    // The report goes to the command's own standard error.
+    EXPECT_EQ(loop("starve >& c:/err\nmark\nstarve >>& c:/err; mark\nstarve >>& c:/err && mark\n"),
+              "");
+    shell::usebuiltins(shell::cmd::table());
+    EXPECT_EQ(testutil::readfile(drive.dir() / "err"), "malloc: Insufficient memory\r\n"
+                                                       "malloc: Insufficient memory\r\n"
+                                                       "malloc: Insufficient memory\r\n");
+    EXPECT_EQ(ran, (Lines{"mark", "mark"}));
+    EXPECT_EQ(shell::laststatus(), -1);
+    EXPECT_EQ(shell::getenv("status"), "-1");
+    shell::putenv("status=");
 }
 
 TEST_F(Loop, ANestedLoopHasItsOwnRingAndGivesTheOuterOneBack) {

@@ -142,13 +142,27 @@ TEST_F(Splitter, PipeStateStartsAfreshOnEachLine) {
     EXPECT_EQ(segments, (std::vector<std::string>{"b  > /tmp/shtmp1", " c < /tmp/shtmp1"}));
 }
 
+// A loop nested in a pipe stage writes the stage's output file through its
+// handles, and reads its input file: its own pipes use other files.
 TEST_F(Splitter, ANestedLoopLeavesThePipeToTheOuterLine) {
     shell::setexecutor(recordnested);
     shell::runline("a | nest | b | c");
     EXPECT_EQ(segments,
               (std::vector<std::string>{"a  > /tmp/shtmp1", " nest  < /tmp/shtmp1 > /tmp/shtmp2",
-                                        "x  > /tmp/shtmp1", " y < /tmp/shtmp1",
+                                        "x  > /tmp/shtmp3", " y < /tmp/shtmp3",
                                         " b  < /tmp/shtmp2 > /tmp/shtmp1", " c < /tmp/shtmp1"}));
+    // Not in a pipe, or in the first stage, the nested line takes the first
+    // files the enclosing line leaves free.
+    segments.clear();
+    auto line = [](const char* text) {
+        shell::Level::innermost().pipes.removeused(); // as the loop does before each line
+        shell::runline(text);
+    };
+    line("nest");
+    line("nest | b");
+    EXPECT_EQ(segments, (std::vector<std::string>{"nest", "x  > /tmp/shtmp1", " y < /tmp/shtmp1",
+                                                  "nest  > /tmp/shtmp1", "x  > /tmp/shtmp2",
+                                                  " y < /tmp/shtmp2", " b < /tmp/shtmp1"}));
 }
 
 TEST_F(Splitter, CommentsAreNeitherRunNorCounted) {

@@ -265,8 +265,15 @@ TEST_F(Output, ReadlnJoinsDropsAndStopsLikeTheLoop) {
         {"x\r\ny\rz\r\n", {"x", "yz"}},
         {"abc\\\r\ndef\r\n", {"abcdef"}},
         {"\n\nq\n", {"", "", "q"}},
-        {"one\ntwo", {"one"}},   // an unfinished last line is not a line
-        {"one\ntwo\\", {"one"}}, // nor a backslash at the very end
+        {"one\ntwo", {"one", "two"}},     // a last line without its line end
+        {"one\ntwo\\", {"one", "two\\"}}, // a backslash at the very end stays
+        {"a\\\nb", {"ab"}},               // a join that input ends
+        {"one\r\n\x1a", {"one"}},         // a DOS editor's closing Ctrl-Z
+        {"one\n \x1a\t", {"one"}},
+        {"one\n\x1a"
+         "b",
+         {"one", "\x1a"
+                 "b"}},
         {"\xff\x80\n", {"\xff\x80"}},
         {"a\\\n\\\nb\n", {"ab"}},       // each joined line starts afresh
         {"a\\\\\\\nb\n", {"a\\\\b"}},   // an odd run joins

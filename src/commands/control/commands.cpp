@@ -1,5 +1,5 @@
 // commands: the builtin names in table order, four 16-character fields a row.
-#include "base/output.h"
+#include "base/cmdoutput.h"
 #include "commands/builtins.h"
 #include "core/execute.h"
 
@@ -11,22 +11,23 @@ constexpr int kPerRow = 4;
 } // namespace
 
 int commands(int, char**) {
+    CommandOutput out("commands");
     int column = 1;
     std::string field;
     for (const BuiltinEntry& entry : builtins()) {
         field.assign(entry.name);
         if (field.size() < kField)
             field.append(kField - field.size(), ' ');
-        writebytes(1, field);
+        out.put(field);
         if (column == kPerRow) {
             column = 1;
-            newline();
+            out.put("\r\n");
         } else {
             ++column;
         }
     }
-    newline();
-    return 0;
+    out.put("\r\n");
+    return out.end();
 }
 
 } // namespace shell::cmd

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/output.h"
+#include "base/cmdoutput.h"
 #include "commands/builtins.h"
 #include "core/level.h"
 
@@ -37,8 +37,9 @@ int echo(int argc, char** argv) {
     // words followed by newline, at half the cost.
     if (lineend)
         text.append("\r\n");
-    writebytes(1, text);
-    return 0;
+    CommandOutput out("echo");
+    out.put(text);
+    return out.end();
 }
 
 } // namespace shell::cmd

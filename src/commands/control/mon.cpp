@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/cmdoutput.h"
 #include "commands/builtins.h"
 #include "core/level.h"
 #include "expand/history.h"
@@ -84,14 +85,18 @@ int mon(int, char**) {
     unsigned ds = paragraph(&__data_start);
     unsigned psp = (cs - 0x10) & 0xFFFF;
 
-    rt::eprintf("Corg : %04x Cend : %04x Dorg : %04x Dend %04x\n", 0u, l.cend, 0u, l.dend);
-    rt::eprintf("Uorg : %04x Uend : %04x mbot : %04x mtop %04x\n", l.dend, l.uend, l.mbot, l.mtop);
-    rt::eprintf("sbot : %04x PSP  : %04x STKSIZ : %05d HEAPSIZ : %05d\n", 0u, psp,
-                static_cast<int>(kStackParas), static_cast<int>(kHeapParas));
-    rt::eprintf("dsval : %04x csval : %04x\n", ds, cs);
-    rt::eprintf("STKLOW : %04x MEMRY : %04x\n", 1u, l.memry);
-    rt::eprintf("CS : %04x DS : %04x SP : %04x\n", cs, ds, l.sp);
-    return 0;
+    CommandOutput out("mon", 2);
+
+    out.puttext(
+        rt::format("Corg : %04x Cend : %04x Dorg : %04x Dend %04x\n", 0u, l.cend, 0u, l.dend));
+    out.puttext(rt::format("Uorg : %04x Uend : %04x mbot : %04x mtop %04x\n", l.dend, l.uend,
+                           l.mbot, l.mtop));
+    out.puttext(rt::format("sbot : %04x PSP  : %04x STKSIZ : %05d HEAPSIZ : %05d\n", 0u, psp,
+                           static_cast<int>(kStackParas), static_cast<int>(kHeapParas)));
+    out.puttext(rt::format("dsval : %04x csval : %04x\n", ds, cs));
+    out.puttext(rt::format("STKLOW : %04x MEMRY : %04x\n", 1u, l.memry));
+    out.puttext(rt::format("CS : %04x DS : %04x SP : %04x\n", cs, ds, l.sp));
+    return out.end();
 }
 
 } // namespace shell::cmd

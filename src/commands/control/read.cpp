@@ -14,7 +14,7 @@ namespace {
 
 // The last name: its word and every later word. An unclosed quoted word
 // runs to the end of the line and is taken as it stands.
-void assignrest(std::string_view name, const std::string& line, int index) {
+int assignrest(std::string_view name, const std::string& line, int index) {
     WordScanner words(line);
     for (int skipped = 0; skipped < index; ++skipped)
         words.next();
@@ -22,7 +22,7 @@ void assignrest(std::string_view name, const std::string& line, int index) {
     bool first = true;
     for (Word w = words.next(); w.found(); w = words.next(), first = false)
         addword(text, w.text, !first);
-    putenv(*text);
+    return putenv(*text);
 }
 
 } // namespace
@@ -36,11 +36,11 @@ int read(int argc, char** argv) {
         Word word = nthword(line, index);
         if (!word.found())
             break;
-        if (i == argc - 1) {
-            assignrest(argv[i], line, index);
-            break;
-        }
-        putenv(std::string(argv[i]) + "=" + std::string(word.text));
+        if (i == argc - 1)
+            return assignrest(argv[i], line, index);
+        // A variable the environment refuses ends the command.
+        if (putenv(std::string(argv[i]) + "=" + std::string(word.text)) != 0)
+            return -1;
         ++index;
     }
     return 0;

@@ -1,4 +1,5 @@
 // switchar: shows or sets the DOS switch character, unchecked.
+#include "base/cmdoutput.h"
 #include "commands/builtins.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
@@ -7,8 +8,9 @@ namespace shell::cmd {
 
 int switchar(int argc, char** argv) {
     if (argc < 2) {
-        rt::eprintf("%c\n", dos::getswitchar());
-        return 0;
+        CommandOutput out("switchar", 2);
+        out.puttext(rt::format("%c\n", dos::getswitchar()));
+        return out.end();
     }
     dos::setswitchar(static_cast<unsigned char>(argv[1][0]));
     return 0;

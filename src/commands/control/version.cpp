@@ -1,13 +1,14 @@
 #include "base/version.h"
-#include "base/output.h"
+#include "base/cmdoutput.h"
 #include "commands/builtins.h"
 
 namespace shell::cmd {
 
 int version(int, char**) {
-    writebytes(2, kVersion);
-    writebytes(2, "\r\n");
-    return 0;
+    CommandOutput out("version", 2);
+    out.put(kVersion);
+    out.put("\r\n");
+    return out.end();
 }
 
 } // namespace shell::cmd

@@ -1,5 +1,5 @@
 // dirs: the saved directories, the newest first.
-#include "base/output.h"
+#include "base/cmdoutput.h"
 #include "commands/builtins.h"
 #include "commands/dirs/dirstack.h"
 
@@ -7,9 +7,10 @@ namespace shell::cmd {
 
 int dirs(int, char**) {
     const std::vector<std::string>& stack = dirstack();
-    for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry)
-        writebytes(1, *entry + "\r\n");
-    return 0;
+    CommandOutput out("dirs");
+    for (auto entry = stack.rbegin(); entry != stack.rend() && !out.failed(); ++entry)
+        out.put(*entry + "\r\n");
+    return out.end();
 }
 
 } // namespace shell::cmd

@@ -2,7 +2,7 @@
 // its argument (c, c: and c:/x all mean C).
 #include <string>
 
-#include "base/output.h"
+#include "base/cmdoutput.h"
 #include "commands/builtins.h"
 #include "commands/dirs/diskfree.h"
 #include "dos/dos.h"
@@ -20,10 +20,10 @@ int du(int argc, char** argv) {
         }
     }
     // Nothing at all for a drive DOS rejects.
-    std::string line = freespace(drive);
-    if (!line.empty())
-        writebytes(1, line);
-    return 0;
+    CommandOutput out("du");
+    if (std::string line = freespace(drive); !line.empty())
+        out.put(line);
+    return out.end();
 }
 
 } // namespace shell::cmd

@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/bufwriter.h"
+#include "base/cmdoutput.h"
 #include "base/messages.h"
 #include "base/output.h"
 #include "base/path.h"
@@ -193,13 +196,17 @@ class Lister {
     bool gather(const std::string& pattern, std::vector<Entry>& table);
     void show(std::vector<Entry>& table, int drive);
     int descend(std::string_view pattern, const std::vector<Entry>& table, int drive);
+    // Records a directory as listed; false when it was already.
+    bool firstvisit(const std::string& dir);
     // A message to standard error, after everything written before it.
     void message(const std::string& text);
 
     Options opt_;
     int thisyear_;
-    BufWriter out_{1, kWriteAt};       // handle 1, in large writes
-    std::vector<dos::FileId> descent_; // the directories being listed, outermost first
+    BufWriter out_{1, kWriteAt}; // handle 1, in large writes
+    // Every directory this argument's listing has reached, by device and
+    // inode: links between directories list each of them once.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> listed_;
 };
 
 bool Lister::options(std::string_view letters) {
@@ -273,19 +280,22 @@ std::optional<std::string> Lister::patternof(std::string_view word, int drive) {
 }
 
 int Lister::list(const std::string& pattern, int drive) {
-    descent_.clear();
-    dos::FileId top;
-    if (opt_.recursive && dos::fileid(std::string(dirof(pattern)) + ".", top) == 0)
-        descent_.push_back(top);
+    listed_.clear();
+    if (opt_.recursive)
+        firstvisit(std::string(dirof(pattern)) + ".");
     return listdir(pattern, drive);
+}
+
+bool Lister::firstvisit(const std::string& dir) {
+    dos::FileId id;
+    if (dos::fileid(dir, id) != 0)
+        return true; // unknown: listed, and its own listing says what fails
+    return listed_.insert({id.device, id.inode}).second;
 }
 
 int Lister::end(int result) {
     out_.flush();
-    if (!out_.failed())
-        return result;
-    errorline({"ls : ", msg::kErrorWriting, "output"});
-    return -1;
+    return out_.failed() ? cantwrite("ls") : result;
 }
 
 int Lister::listdir(const std::string& pattern, int drive) {
@@ -315,6 +325,13 @@ bool Lister::gather(const std::string& pattern, std::vector<Entry>& table) {
             table.push_back({*found, dos::foundsize()});
     } catch (const std::bad_alloc&) {
         message("Not enough memory to do directory\n");
+        return false;
+    }
+    // A search that ended on an entry it could not read (a path past the
+    // host's length limit) would leave the rest out without a word.
+    if (dos::lasterror() != dos::eNoMoreFiles) {
+        out_.flush();
+        rt::perror("ls : " + pattern);
         return false;
     }
     return true;
@@ -359,18 +376,13 @@ int Lister::descend(std::string_view pattern, const std::vector<Entry>& table, i
         if (!isdirectory(e) || isdotentry(e))
             continue;
         std::string sub = std::string(dir) + e.found.name;
-        // A link back to a directory being listed would never end.
-        dos::FileId id;
-        bool known = dos::fileid(sub, id) == 0;
-        if (known && std::find(descent_.begin(), descent_.end(), id) != descent_.end())
+        // A link to a directory listed already would list it again, and
+        // one back to a directory being listed would never end.
+        if (!firstvisit(sub))
             continue;
-        if (known)
-            descent_.push_back(id);
         // One that cannot be listed gives its message; the others follow.
         if (listdir(sub + "/*.*", drive) != 0)
             result = -1;
-        if (known)
-            descent_.pop_back();
         if (out_.failed())
             return -1;
     }

@@ -2,7 +2,7 @@
 // the names, small letters, no drive.
 #include <string>
 
-#include "base/output.h"
+#include "base/cmdoutput.h"
 #include "base/words.h"
 #include "commands/builtins.h"
 #include "dos/dos.h"
@@ -19,8 +19,9 @@ int pwd(int, char**) {
     for (char& c : dir)
         if (c == '\\')
             c = '/';
-    writebytes(1, "/" + strlower(dir) + "\r\n");
-    return 0;
+    CommandOutput out("pwd");
+    out.put("/" + strlower(dir) + "\r\n");
+    return out.end();
 }
 
 } // namespace shell::cmd

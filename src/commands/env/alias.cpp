@@ -11,8 +11,9 @@ namespace shell::cmd {
 
 int alias(int argc, char** argv) {
     if (argc < 2) {
-        envlist(true);
-        return 0;
+        CommandOutput out("alias");
+        envlist(true, out);
+        return out.end();
     }
     std::string text = aliaskey(argv[1]);
     return setwith(argc, argv, text);

@@ -1,7 +1,7 @@
 // history: lists the events of the innermost loop's ring, or resizes it.
 #include <string>
 
-#include "base/output.h"
+#include "base/cmdoutput.h"
 #include "commands/builtins.h"
 #include "core/level.h"
 #include "expand/history.h"
@@ -11,17 +11,19 @@ namespace shell::cmd {
 
 namespace {
 
-void list(const HistoryRing& ring) {
+int list(const HistoryRing& ring) {
+    CommandOutput out("history");
     unsigned first = ring.count() < ring.size() ? 0 : ring.count() - ring.size() + 1;
-    for (unsigned e = first; e <= ring.count(); ++e) {
+    for (unsigned e = first; e <= ring.count() && !out.failed(); ++e) {
         // Events without a line (a script's loop keeps none) are not shown.
         const std::string* line = ring.line(e);
         if (!line)
             continue;
-        rt::printf("%d : ", static_cast<int>(e));
-        rt::fputs(*line, rt::out());
-        newline();
+        out.put(rt::format("%d : ", static_cast<int>(e)));
+        out.puttext(*line);
+        out.put("\r\n");
     }
+    return out.end();
 }
 
 } // namespace
@@ -32,8 +34,7 @@ int history(int argc, char** argv) {
         return -1;
     if (argc == 2)
         return ring->resize(argv[1]);
-    list(*ring);
-    return 0;
+    return list(*ring);
 }
 
 } // namespace shell::cmd

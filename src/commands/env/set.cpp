@@ -14,13 +14,12 @@ int set(int argc, char** argv) {
     if (!envready())
         envinit();
     if (argc < 2) {
-        envlist(false);
-        return 0;
+        CommandOutput out("set");
+        envlist(false, out);
+        return out.end();
     }
-    if (argc == 2) {
-        putenv(argv[1]);
-        return 0;
-    }
+    if (argc == 2)
+        return putenv(argv[1]);
     std::string_view name = argv[1], second = argv[2];
     std::string_view third = argc > 3 ? argv[3] : "";
     bool nameassigns = name.find('=') != std::string_view::npos;
@@ -33,10 +32,9 @@ int set(int argc, char** argv) {
         text.append(name).append("=").append(second);
     } else {
         writebytes(2, msg::kImproperEnvironment);
-        return 0;
+        return -1;
     }
-    putenv(text);
-    return 0;
+    return putenv(text);
 }
 
 } // namespace shell::cmd

@@ -2,6 +2,7 @@
 // memory, or moved by a rename when it stays on its drive.
 #include "commands/files/copymove.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -53,9 +54,18 @@ void say(std::string_view cmdname, std::string_view text, std::string_view name)
     errorline({cmdname, " : ", text, name});
 }
 
-// The bytes of in to out; 0, or -1 after the message.
+// What one call asks the host to copy inside its kernel: far more than
+// the buffer, so a large file costs a few calls.
+constexpr std::size_t kKernelChunk = std::size_t{1} << 30;
+
+// The bytes of in to out; 0, or -1 after the message. The host's kernel
+// copies them while it will; the buffer then goes on from where it stopped:
+// it copies all of a device, a pipe or a file the kernel refused, finds the
+// end, and meets a failure the kernel met again, to report it as its own.
 int copybytes(const CopyBuffer& buf, int in, int out, const Dest& dest, std::string_view src,
               std::string_view cmdname) {
+    while (dos::copyrange(in, out, kKernelChunk) > 0) {
+    }
     for (;;) {
         long got = dos::read(in, buf.data(), buf.size());
         if (got < 0) {
@@ -123,18 +133,56 @@ Dest named(std::string_view path) {
     return Dest{std::string(path), dos::Match::dos, std::string(path)};
 }
 
+bool isdevice(std::string_view path) {
+    Handle h(dos::open(path, dos::rdonly));
+    return h.ok() && (dos::devinfo(h.get()) & dos::diDevice) != 0;
+}
+
+namespace {
+
+bool sameletters(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// The host name a file named host takes in the directory base: an entry
+// there whose name differs only in case is the same name to DOS, which
+// replaces it; any other entry, an alias alike included, is left alone.
+std::string entryname(const std::string& base, const std::string& host) {
+    std::string found;
+    if (dos::longname(base + host, found) == 0 && sameletters(found, host))
+        return found;
+    return host;
+}
+
+} // namespace
+
 Dest intodir(std::string_view dir, std::string_view src) {
     std::string base(dir);
     if (!isdrivealone(dir) && !base.empty() && base.back() != '/' && base.back() != '\\')
         base += '/';
+    std::string shown = base + std::string(basename(src));
+    // A device is found in every directory: there it is the device again.
     std::string host;
-    if (dos::longname(src, host) != 0 || host.empty())
-        return named(base + std::string(basename(src)));
-    return Dest{base + host, dos::Match::exact, base + std::string(basename(src))};
+    if (isdevice(src) || dos::longname(src, host) != 0 || host.empty())
+        return named(shown);
+    return Dest{base + entryname(base, host), dos::Match::exact, shown};
 }
 
-int copyfile(const Dest& dest, std::string_view src, std::string_view cmdname,
-             dos::FileId* copied) {
+namespace {
+
+// How a copy ended: a move's copy beside its target must know whether the
+// file there is its own, and whether another program took the name first.
+enum class Copied {
+    done,
+    nothing, // failed (and said so) before the destination was made
+    partly,  // failed (and said so) after the destination was made
+    taken,   // a fresh name was there already: nothing made, nothing said
+};
+
+Copied copyto(const Dest& dest, std::string_view src, std::string_view cmdname,
+              dos::FileId* copied) {
     // Ctrl-C is ignored while a copy runs, so that it ends complete or at
     // its first failure.
     rt::Disposition quiet(rt::intrignore());
@@ -142,41 +190,59 @@ int copyfile(const Dest& dest, std::string_view src, std::string_view cmdname,
     if (!buf) {
         rt::eprintf("no memory available\n");
         dos::seterror(dos::eNoMemory);
-        return -1;
+        return Copied::nothing;
     }
     Handle in(dos::open(src, dos::rdonly));
     if (!in.ok()) {
         say(cmdname, msg::kCantOpen, src);
-        return -1;
+        return Copied::nothing;
     }
     if (samefile(dest, src, cmdname))
-        return -1;
+        return Copied::nothing;
     if (copied && dos::fileid(src, *copied) != 0)
         *copied = {};
     Handle out(dos::createcopy(dest.path, in.get(), dest.match));
     if (!out.ok()) {
+        if (dest.match == dos::Match::fresh && dos::lasterror() == dos::eFileExists)
+            return Copied::taken;
         say(cmdname, msg::kCantOpen, dest.shown);
-        return -1;
+        return Copied::nothing;
     }
     if (copybytes(buf, in.get(), out.get(), dest, src, cmdname) != 0)
-        return -1;
+        return Copied::partly;
     std::uint16_t date = 0, time = 0;
     if (dos::getftime(in.get(), date, time) != 0 || dos::setftime(out.get(), date, time) != 0) {
         rt::perror(cmdname);
-        return -1;
+        return Copied::partly;
     }
     // A host that could not store the bytes may say so only at the close.
     if (out.close() != 0) {
         say(cmdname, msg::kErrorWriting, dest.shown);
-        return -1;
+        return Copied::partly;
     }
-    return 0;
+    return Copied::done;
+}
+
+} // namespace
+
+int copyfile(const Dest& dest, std::string_view src, std::string_view cmdname,
+             dos::FileId* copied) {
+    return copyto(dest, src, cmdname, copied) == Copied::done ? 0 : -1;
 }
 
 namespace {
 
 // How many names beside a target a move tries for its copy.
 constexpr int kSideNames = 100;
+
+// Removes the side file this move made (its exclusive create made it its
+// own), keeping the code of the failure that came before.
+void dropside(const std::string& path) {
+    int e = dos::lasterror();
+    dos::remove(path);
+    dos::settle();
+    dos::seterror(e);
+}
 
 // Whether dest names an existing file (or directory) DOS would not let a
 // copy replace; copyfile then says it cannot open it.
@@ -191,7 +257,8 @@ bool refused(const Dest& dest) {
 // The copy of a move: made under a fresh name beside the target, then put
 // in its place in one rename, so that a copy that fails (a full disk, a
 // source that cannot be read) leaves an existing target as it was and no
-// part of a new one.
+// part of a new one. A name another program takes meanwhile (its own move
+// into this directory) is left to it: the next free one is used.
 int copyover(const Dest& dest, std::string_view src, std::string_view cmdname,
              dos::FileId& copied) {
     rt::Disposition quiet(rt::intrignore()); // no name beside the target is left behind
@@ -201,16 +268,22 @@ int copyover(const Dest& dest, std::string_view src, std::string_view cmdname,
         dos::FileId taken;
         if (dos::getattr(side.path) >= 0 || dos::fileid(side.path, taken, side.match) == 0)
             continue;
-        if (copyfile(side, src, cmdname, &copied) != 0) {
-            dos::remove(side.path);
+        switch (copyto(side, src, cmdname, &copied)) {
+        case Copied::taken:
+            continue;
+        case Copied::nothing:
             return -1;
+        case Copied::partly:
+            dropside(side.path);
+            return -1;
+        case Copied::done:
+            break;
         }
         if (dos::replace(side.path, dest.path, dest.match) != 0) {
-            int e = dos::lasterror();
-            dos::remove(side.path);
-            dos::seterror(e);
+            dropside(side.path);
             return -1;
         }
+        dos::settle();
         return 0;
     }
     return copyfile(dest, src, cmdname, &copied);

@@ -21,8 +21,13 @@ struct Dest {
 // A path the user names as the destination: taken as written.
 Dest named(std::string_view path);
 // Inside directory dir (a separator added unless dir is a drive alone or
-// already ends in one) under src's host name; shown under its DOS name.
+// already ends in one) under src's host name, or that of an entry there
+// whose name differs from it only in case; shown under its DOS name. A
+// device stays the device.
 Dest intodir(std::string_view dir, std::string_view src);
+
+// Whether path names a device (NUL, CON, ... in any directory).
+bool isdevice(std::string_view path);
 
 // The target word of cp and mv with one trailing separator dropped, so
 // that "dir/" and "dir" name the same place.

@@ -1,6 +1,8 @@
-// more: text files, or standard input, one screen at a time on an 80-column,
-// 25-row ANSI console; a plain copy, tabs expanded and long lines broken
-// where the screen breaks them, when standard output is not a device.
+// more: text files, or standard input, one screen at a time on an ANSI
+// console, as many rows and columns as its window has at each page (80 by
+// 25 without a window); a plain copy, tabs expanded and long lines broken
+// where an 80-column screen breaks them, when standard output is not a
+// device.
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -19,19 +21,18 @@ namespace shell::cmd {
 namespace {
 
 constexpr int kDefaultTabs = 8;
-constexpr std::size_t kPiece = 159;   // characters read at a time
-constexpr std::size_t kNameMax = 29;  // of a name on the status line
-constexpr int kFullPage = 24;         // rows 1 to 23 hold text
-constexpr long long kLastColumn = 79; // a row breaks when it gets here
-constexpr long long kWidth = 80;
+constexpr std::size_t kPiece = 159;          // characters read at a time
+constexpr std::size_t kNameMax = 29;         // of a name on the status line
+constexpr int kFewestRows = 3;               // a row of text, an empty one, the status
+constexpr int kFewestColumns = 2;            // a character, and the column a row breaks at
 constexpr std::size_t kCopyHeld = 64 * 1024; // output held back in copy mode
 
 constexpr int kCtrlC = 0x03;
 constexpr int kEscape = 0x1B;
 
-constexpr std::string_view kClear = "\x1b[1;33;44m\x1b[2J";  // yellow on blue, cleared
-constexpr std::string_view kStatusRow = "\x1b[25;1H\x1b[7m"; // row 25, reverse video
+constexpr std::string_view kClear = "\x1b[1;33;44m\x1b[2J"; // yellow on blue, cleared
 constexpr std::string_view kPlain = "\x1b[0m";
+constexpr std::string_view kHint = " - <ESC> = skip to next file";
 
 // The width a tab reaches to; it lasts from run to run.
 int tabwidth = kDefaultTabs;
@@ -64,12 +65,48 @@ struct Shown {
     long long size = 0;
 };
 
+// The rows and columns a page fills: the rows above the last two hold
+// text, and the status line stands on the last. A row breaks one column
+// before the width, as on DOS's 80-column console, where writing the last
+// column would move the cursor on.
+struct Page {
+    int rows = dos::ScreenSize{}.rows;
+    long long width = dos::ScreenSize{}.columns;
+    int full() const { return rows - 1; } // the row counter of a full page
+    long long lastcolumn() const { return width - 1; }
+};
+
+// The window as it is now, no smaller than a page can be.
+Page window() {
+    dos::ScreenSize size = dos::screensize(1);
+    return {std::max(size.rows, kFewestRows), std::max(size.columns, kFewestColumns)};
+}
+
+// A status line as much as fits on its row: without the hint when the
+// whole does not, cut at the width when even the rest does not.
+std::string fitted(std::string text, std::string_view hint, long long width) {
+    auto room = static_cast<std::size_t>(width);
+    if (text.size() + hint.size() <= room)
+        return text.append(hint);
+    if (text.size() > room) {
+        // Never half a character of a name.
+        while (room > 0 && (static_cast<unsigned char>(text[room]) & 0xC0) == 0x80)
+            --room;
+        text.resize(room);
+    }
+    return text;
+}
+
 class Pager {
   public:
     // screen: output is a device and is paged; brief: the prompts are
     // "-more-" and "-done-" rather than the file's name, size and share.
     Pager(bool screen, bool brief)
         : screen_(screen), brief_(brief), out_(1, screen ? 0 : kCopyHeld) {}
+    // However more ends, the screen is left in plain colours.
+    ~Pager() { plain(); }
+    Pager(const Pager&) = delete;
+    Pager& operator=(const Pager&) = delete;
 
     enum Result { shown, quit };
 
@@ -80,45 +117,49 @@ class Pager {
         while (!out_.failed() && rt::fgets(piece, kPiece, in)) {
             bool fresh = !continuing_;
             if (screen_ && rows == 1) {
-                out_.put(kClear);
+                page_ = window(); // a resize between pages is followed
+                coloured(kClear);
                 fresh = true; // the cursor is back in the top left corner
             }
             rows += showline(piece, fresh);
-            if (!screen_ || rows < kFullPage)
+            if (!screen_ || rows < page_.full())
                 continue;
-            out_.put(kStatusRow);
+            statusrow();
             if (brief_)
-                out_.put("-more-");
+                out_.put(fitted("-more-", "", page_.width));
             else
-                out_.put(rt::format("%s - %10lld bytes - %d%% displayed - <ESC> = skip to next file"
-                                    "\x1b[0;1;33;44m",
-                                    file.name.c_str(), file.size,
-                                    percentshown(rt::ftell(in), file.size)));
+                out_.put(fitted(rt::format("%s - %10lld bytes - %d%% displayed", file.name.c_str(),
+                                           file.size, percentshown(rt::ftell(in), file.size)),
+                                kHint, page_.width) +
+                         "\x1b[0;1;33;44m");
             int key = waitkey();
             if (key == kCtrlC)
                 return quit;
             if (key == kEscape) {
-                out_.put(kPlain);
+                plain();
                 return shown;
             }
             rows = 1;
         }
         if (screen_ && rows != 1) {
-            out_.put(kStatusRow);
+            statusrow();
             if (brief_)
-                out_.put("-done-\x1b[0m");
+                out_.put(fitted("-done-", "", page_.width));
             else
-                out_.put(rt::format("%s - %10lld characters - %d%% displayed\x1b[0m",
-                                    file.name.c_str(), file.size,
-                                    percentshown(rt::ftell(in), file.size)));
+                out_.put(
+                    fitted(rt::format("%s - %10lld characters - %d%% displayed", file.name.c_str(),
+                                      file.size, percentshown(rt::ftell(in), file.size)),
+                           "", page_.width));
+            plain();
             waitkey();
         }
         return shown;
     }
 
-    // The CR LF that ends the run, and everything held; false when standard
-    // output failed, now or before.
+    // The CR LF that ends the run, in plain colours, and everything held;
+    // false when standard output failed, now or before.
     bool finish() {
+        plain();
         out_.put("\r\n");
         return out_.flush();
     }
@@ -152,18 +193,31 @@ class Pager {
                 shown += c;
                 ++column;
             }
-            if (column == kLastColumn) {
+            if (column == page_.lastcolumn()) {
                 shown += "\r\n";
                 column = 1;
                 ++rows;
-            } else if (column > kLastColumn) {
-                column -= kWidth; // the console wraps by itself
+            } else if (column > page_.lastcolumn()) {
+                column -= page_.width; // the console wraps by itself
                 ++rows;
             }
         }
         column_ = column;
         return rows;
     }
+
+    // Escape sequences that leave colours or reverse video in force, and
+    // the reset, written once, that takes them back.
+    void coloured(std::string_view sequence) {
+        out_.put(sequence);
+        coloured_ = true;
+    }
+    void plain() {
+        if (coloured_)
+            out_.put(kPlain);
+        coloured_ = false;
+    }
+    void statusrow() { coloured(rt::format("\x1b[%d;1H\x1b[7m", page_.rows)); }
 
     int waitkey() {
         if (!out_.flush())
@@ -177,6 +231,8 @@ class Pager {
     BufWriter out_;
     bool continuing_ = false; // the last piece ended inside its line
     long long column_ = 0;
+    Page page_;             // a copy keeps the 80-column layout
+    bool coloured_ = false; // the screen's colours are more's
 };
 
 // The option -N: the tab width for this run. False, with the message, for a

@@ -54,6 +54,15 @@ int move(const Dest& dest, std::string_view src, std::string_view name, bool rep
     return -1;
 }
 
+// A device is no file to take away: it would become an ordinary file
+// named after it.
+bool device(std::string_view src) {
+    if (!isdevice(src))
+        return false;
+    rt::eprintf("mv : %.*s is a device, not moved\n", static_cast<int>(src.size()), src.data());
+    return true;
+}
+
 std::string dirtext(std::string_view path) {
     return dirpart(path).value_or(".");
 }
@@ -75,18 +84,27 @@ int ontofile(const std::string& target, std::string_view src, std::string_view n
     return 0;
 }
 
+// A new name: one rename, or a copy where the name lies on another host
+// file system within the drive; across drives it is refused.
+int tonewname(std::string_view typed, std::string_view src, std::string_view name) {
+    moving("", src, typed);
+    if (dos::rename(src, typed) == 0)
+        return 0;
+    bool onedrive = drivepart(src).value_or("") == drivepart(typed).value_or("");
+    if (dos::lasterror() == dos::eNotSameDevice && onedrive && isfile(src))
+        return move(named(typed), src, name, true);
+    rt::perror(kName);
+    return -1;
+}
+
 int onesource(const std::string& target, std::string_view typed, std::string_view src,
               std::string_view name, bool verbose) {
+    if (device(src))
+        return -1;
     if (isfile(target))
         return ontofile(target, src, name, verbose);
-    if (!isdir(target)) {
-        moving("", src, typed);
-        if (dos::rename(src, typed) != 0) {
-            rt::perror(kName);
-            return -1;
-        }
-        return 0;
-    }
+    if (!isdir(target))
+        return tonewname(typed, src, name);
     Dest dest = intodir(target, src);
     moving(verbose ? "interdirectory copy same name : " : "", src, dest.shown);
     return move(dest, src, name, true);
@@ -111,6 +129,8 @@ int mv(int argc, char** argv) {
     if (argc == 3)
         return onesource(target, typed, argv[1], name, verbose);
     return eachinto(argc, argv, target, kName, [&](const Dest& dest, std::string_view src) {
+        if (device(src))
+            return -1;
         moving("", src, dest.shown);
         return move(dest, src, name, true);
     });

@@ -133,6 +133,12 @@ unsigned statattr(const std::string& hostpath, const struct stat& st) {
     return a;
 }
 
+void clearattr(int fd) {
+    // Nothing stored, or a file system without extended attributes: the
+    // file already shows what a new one does.
+    fremovexattr(fd, kXattr);
+}
+
 int hostattr(const std::string& hostpath) {
     struct stat st;
     if (stat(hostpath.c_str(), &st) != 0 && lstat(hostpath.c_str(), &st) != 0)

@@ -20,6 +20,10 @@ std::optional<unsigned> readdosattrib(std::string_view blob);
 // change (create) and must not leave by the hook after it.
 int putattr(std::string_view path, unsigned attr);
 
+// A file created over (3Ch truncating it) gets the attributes a new file
+// has: what was stored for the old one goes.
+void clearattr(int fd);
+
 // The attributes of a host object already stat(2)ed.
 unsigned statattr(const std::string& hostpath, const struct stat& st);
 

@@ -3,8 +3,12 @@
 #include "dos/host/complete.h"
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "dos/dos.h"
+#include "dos/host/dircache.h"
+#include "dos/host/host.h"
 #include "dos/host/names.h"
 
 namespace dos::host {
@@ -39,7 +43,96 @@ class OwnSearch {
     int error_;
 };
 
+const CommandNames* commandnames = nullptr;
+
+bool beginswith(std::string_view name, std::string_view prefix) {
+    return name.size() >= prefix.size() && sameupper(name.substr(0, prefix.size()), prefix);
+}
+
+// A script's name and DOS programs' without their extension; empty for
+// other names.
+std::string_view commandstem(std::string_view name) {
+    for (std::string_view ext : {".sh", ".com", ".exe"}) {
+        if (name.size() > ext.size() && sameupper(name.substr(name.size() - ext.size()), ext))
+            return name.substr(0, name.size() - ext.size());
+    }
+    return {};
+}
+
+// A script's or DOS program's name as a user types it: DOS gives names in
+// upper case, and they are typed in lower case.
+std::string offered(std::string_view stem) {
+    return upper(stem) == stem ? lower(stem) : std::string(stem);
+}
+
+// Whether a name typed as it is makes one plain word: nothing in it that
+// the line would cut, quote, escape or expand.
+bool typable(std::string_view name) {
+    return name.find_first_of(" \t\n;|&<>'\"`$!*?\\") == std::string_view::npos;
+}
+
+// What the directory offers for prefix: its scripts and programs, and its
+// subdirectories when subdirs.
+void commandsin(const std::string& dir, std::string_view prefix, bool subdirs,
+                std::vector<FoundName>& out) {
+    const std::vector<DirEntry>* entries = listing(dir);
+    if (!entries)
+        return;
+    for (const DirEntry& e : *entries) {
+        std::string_view name = e.host;
+        if (name.starts_with('.') && !prefix.starts_with('.'))
+            continue;
+        std::string_view stem = commandstem(name);
+        bool byname = beginswith(name, prefix) && typable(name);
+        bool bystem = !stem.empty() && beginswith(stem, prefix) && typable(stem);
+        if (!byname && !bystem)
+            continue;
+        std::string path = dir + "/" + std::string(name);
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (subdirs && byname)
+                out.push_back({std::string(name), true});
+        } else if (S_ISREG(st.st_mode)) {
+            if (bystem)
+                out.push_back({offered(stem), false});
+            else if (stem.empty() && byname && ::access(path.c_str(), X_OK) == 0)
+                out.push_back({std::string(name), false});
+        }
+    }
+}
+
 } // namespace
+
+bool commandword(std::string_view line, std::size_t from) {
+    std::size_t before = line.substr(0, from).find_last_not_of(" \t");
+    return before == std::string_view::npos ||
+           std::string_view(";|&").find(line[before]) != std::string_view::npos;
+}
+
+std::vector<FoundName> findcommands(std::string_view word) {
+    if (!commandnames)
+        return findnames(word);
+    std::vector<FoundName> names;
+    for (std::string& own : commandnames->own()) {
+        if (beginswith(own, word))
+            names.push_back({std::move(own), false});
+    }
+    OwnSearch keep; // resolving a directory sets the last error
+    commandsin(hostcwd(), word, true, names);
+    for (const std::string& dir : commandnames->searchpath()) {
+        Resolved r;
+        if (resolve(dir, Want::existing, r) == 0 && r.device == Device::none)
+            commandsin(r.host, word, false, names);
+    }
+    // Programs come after what shadows them; the first of a name stays.
+    std::stable_sort(names.begin(), names.end(),
+                     [](const FoundName& a, const FoundName& b) { return a.name < b.name; });
+    auto same = [](const FoundName& a, const FoundName& b) { return a.name == b.name; };
+    names.erase(std::unique(names.begin(), names.end(), same), names.end());
+    return names;
+}
 
 std::string dirprefix(std::string_view word) {
     std::string dir(word.substr(0, baseat(word)));
@@ -93,3 +186,11 @@ Completion complete(std::string_view word, const std::vector<FoundName>& found, 
 }
 
 } // namespace dos::host
+
+namespace dos {
+
+void setcommandnames(const CommandNames* names) {
+    host::commandnames = names;
+}
+
+} // namespace dos

@@ -24,6 +24,20 @@ std::string dirprefix(std::string_view word);
 // transfer area nor its last error.
 std::vector<FoundName> findnames(std::string_view word);
 
+// Whether the word that begins at from is a command's first word: nothing
+// but blanks before it since the line's start or a ';', '|' or '&'.
+bool commandword(std::string_view line, std::size_t from);
+
+// What a command's first word (no directory part) may become, sorted: the
+// shell's own commands, then in the current directory and along the search
+// path the .sh scripts and .com and .exe programs by their names without
+// the extension and host executables by their host names, and the current
+// directory's subdirectories. Names are host names, as typed on the host;
+// a name that would not stand as one word is left out, and so are hidden
+// ones (beginning with '.') unless the word begins so. Without a source of
+// command names set, the file names findnames gives.
+std::vector<FoundName> findcommands(std::string_view word);
+
 struct Completion {
     std::string word;  // what the word becomes
     bool list = false; // nothing more to add: the choices are to be shown

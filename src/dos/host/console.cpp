@@ -12,6 +12,7 @@
 #include <memory>
 #include <poll.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 #include <utility>
@@ -316,6 +317,16 @@ int conkey() {
     RawMode raw;
     int c = nextbyte(-1);
     return c == 0x1B ? escapekey() : c;
+}
+
+bool conwindow(int handle, ScreenSize& out) {
+    int fd = outputfd(handle);
+    winsize ws{};
+    if (fd < 0 || fd != con.tty || ::ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 ||
+        ws.ws_col == 0)
+        return false;
+    out = {ws.ws_row, ws.ws_col};
+    return true;
 }
 
 int conchildfd(int handle) {

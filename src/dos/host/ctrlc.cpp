@@ -15,6 +15,7 @@ volatile std::sig_atomic_t pending = 0;
 void endbybreak() {
     host::hostmodes();
     host::removescratch();
+    host::removeprovisional();
     std::signal(SIGINT, SIG_DFL);
     std::raise(SIGINT);
     _exit(128 + SIGINT);
@@ -56,6 +57,7 @@ void onfatal(int sig) {
         ::kill(engine, SIGKILL);
     host::hostmodes();
     host::removescratch();
+    host::removeprovisional();
     sigaction(sig, &previous[sig], nullptr);
     std::raise(sig); // delivered when the handler returns (or the fault repeats)
 }

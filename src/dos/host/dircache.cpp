@@ -1,8 +1,9 @@
-// Aliases depend only on a directory's contents (host names sorted
-// byte-wise before any ~N is given) and, once given, stay: a rescan keeps
-// the DOS name of every entry still present, and our own changes patch the
-// one entry instead of rescanning. Lookups are hash lookups, so the cost
-// per entry stays flat however large the directory.
+// DOS names depend only on what a directory holds now: every process that
+// reads the same directory gives the same names, and a rescan gives them
+// afresh. Own names and the host names are indexed as entries come and go;
+// aliases, which depend on the whole directory, are given when first asked
+// for after a change. Lookups are hash lookups, so the cost per entry stays
+// flat however large the directory.
 #include "dos/host/dircache.h"
 
 #include <dirent.h>
@@ -13,8 +14,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <memory>
-#include <numeric>
 #include <unordered_map>
 
 #include "dos/host/drives.h"
@@ -29,6 +30,10 @@ namespace {
 constexpr std::size_t kMaxDirs = 1024;
 // Bytes of directory entries asked of the host at once.
 constexpr std::size_t kDirBuffer = 32 * 1024;
+// A directory read less than this after its last change may change again
+// within the same tick of the host's file clock, leaving its stamp as it
+// was: such a listing is read again at its next use.
+constexpr long kRacyNanoseconds = 20'000'000;
 // Changes announced and not yet made; older ones are forgotten.
 constexpr std::size_t kMaxExpected = 16;
 
@@ -57,14 +62,17 @@ struct Fold {
 struct Listing {
     Stamp stamp;
     bool stale = false;
-    bool assigned = false;     // DOS names given out; until then only the host names are read
+    bool racy = false;         // read so soon after a change that another may share its stamp
+    bool named = false;        // aliases given since the last change
     std::uint64_t checked = 0; // the moment its stamp was last found current in
     std::uint64_t used = 0;
     std::vector<DirEntry> entries; // removed ones left with empty names
     std::size_t removed = 0;
-    Index byhost, bydos;
-    std::unordered_map<std::string, Fold> byfold;        // by host name in lower case
-    std::unordered_map<std::string, unsigned> nextalias; // per alias family
+    Index byhost;
+    std::unordered_map<std::string, Fold> byfold; // by host name in lower case
+    // The entries whose host name upper-cased is that valid 8.3 name.
+    std::unordered_map<std::string, std::vector<std::size_t>> byform;
+    Index bydos, bykey; // own names and shown aliases; keys
 };
 
 // A change we are about to make: if the directory is still as we last saw
@@ -116,84 +124,164 @@ int opendirectory(const std::string& hostdir) {
     return ::open(hostdir.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
 }
 
-bool claim(Listing& l, std::size_t i, const std::string& dos) {
-    if (dos.empty() || !l.bydos.emplace(dos, i).second)
-        return false;
-    l.entries[i].dos = dos;
-    return true;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+// Replacement keys tried for an entry whose key is not free.
+constexpr unsigned kMaxVariants = 1000;
+
+// Which of the entries sharing an 8.3 form has it as its own name: the one
+// spelled in lower case, else the one in upper case, else the first in
+// byte order. The others need aliases.
+std::size_t ownerof(const Listing& l, const std::string& form) {
+    auto group = l.byform.find(form);
+    if (group == l.byform.end())
+        return kNone;
+    std::string lowerone = lower(form);
+    std::size_t upperone = kNone, first = kNone;
+    for (std::size_t i : group->second) {
+        const std::string& host = l.entries[i].host;
+        if (host == lowerone)
+            return i;
+        if (host == form)
+            upperone = i;
+        if (first == kNone || host < l.entries[first].host)
+            first = i;
+    }
+    return upperone != kNone ? upperone : first;
 }
 
-void givealias(Listing& l, std::size_t i) {
-    const std::string& host = l.entries[i].host;
-    unsigned& n = l.nextalias.try_emplace(aliasfamily(host), 1).first->second;
-    for (;; ++n) {
-        std::string a = makealias(host, n);
-        if (a.empty() || claim(l, i, a))
-            return; // out of numbers: the entry stays without a DOS name
-    }
+bool owns(const Listing& l, std::size_t i, const std::string& form) {
+    return !form.empty() && ownerof(l, form) == i;
+}
+
+bool taken(const Listing& l, const std::string& name) {
+    return l.bydos.count(name) || l.bykey.count(name);
 }
 
 void index(Listing& l, std::size_t i) {
-    l.byhost.emplace(l.entries[i].host, i);
-    auto [fold, added] = l.byfold.emplace(lower(l.entries[i].host), Fold{i, 0});
-    if (!added && l.entries[i].host < l.entries[fold->second.first].host)
+    const std::string& host = l.entries[i].host;
+    l.byhost.emplace(host, i);
+    auto [fold, added] = l.byfold.emplace(lower(host), Fold{i, 0});
+    if (!added && host < l.entries[fold->second.first].host)
         fold->second.first = i;
     ++fold->second.count;
+    if (std::string form = dosform(host); !form.empty())
+        l.byform[form].push_back(i);
 }
 
-// Gives every entry its DOS name: first those it had before, then the
-// valid 8.3 names, then aliases, each pass in byte order of host names.
-void assign(Listing& l, const Listing* old) {
-    l.assigned = true;
-    std::vector<std::size_t> order(l.entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return l.entries[a].host < l.entries[b].host; });
-    std::vector<std::size_t> fresh, rest;
-    for (std::size_t i : order) {
-        index(l, i);
-        auto k = old ? old->byhost.find(l.entries[i].host) : Index::const_iterator();
-        bool kept = old && k != old->byhost.end() && claim(l, i, old->entries[k->second].dos);
-        if (!kept)
-            fresh.push_back(i);
+// An entry that needs an alias, with what its alias is made of.
+struct Needing {
+    std::size_t i;
+    std::string key, basis;
+};
+
+// Gives the entries their own names; returns those that have none, in
+// byte order of their host names.
+std::vector<Needing> giveown(Listing& l) {
+    std::vector<Needing> need;
+    for (std::size_t i = 0; i < l.entries.size(); ++i) {
+        DirEntry& e = l.entries[i];
+        if (e.host.empty())
+            continue;
+        e.dos = dosform(e.host);
+        if (owns(l, i, e.dos))
+            l.bydos.emplace(e.dos, i);
+        else
+            need.push_back({i, aliaskey(e.host), aliasbasis(e.host)});
     }
-    for (std::size_t i : fresh)
-        if (!claim(l, i, dosform(l.entries[i].host)))
-            rest.push_back(i);
-    for (std::size_t i : rest)
-        givealias(l, i);
+    std::sort(need.begin(), need.end(), [&](const Needing& a, const Needing& b) {
+        return l.entries[a.i].host < l.entries[b.i].host;
+    });
+    return need;
+}
+
+// Samba's key where no other entry would have it too and no own name is
+// it (names that differ only in case share one, and hashes may clash);
+// otherwise, for each such entry, its first free variant, so that a key
+// never passes to a newcomer.
+void givekeys(Listing& l, std::vector<Needing>& need) {
+    std::unordered_map<std::string, unsigned> count;
+    for (const Needing& n : need)
+        ++count[n.key];
+    std::vector<Needing*> clashed;
+    for (Needing& n : need) {
+        if (count[n.key] == 1 && !l.bydos.count(n.key))
+            l.bykey.emplace(n.key, n.i);
+        else
+            clashed.push_back(&n);
+    }
+    for (Needing* n : clashed) {
+        n->key.clear();
+        for (unsigned v = 1; v <= kMaxVariants && n->key.empty(); ++v) {
+            std::string key = aliaskey(l.entries[n->i].host, v);
+            if (!taken(l, key) && !count.count(key))
+                n->key = std::move(key);
+        }
+        if (!n->key.empty())
+            l.bykey.emplace(n->key, n->i);
+    }
+}
+
+// BASIS~1.EXT for an entry alone with its basis when nothing else is called
+// so; the key for the others.
+void giveshown(Listing& l, std::vector<Needing>& need) {
+    std::unordered_map<std::string, unsigned> count;
+    for (const Needing& n : need)
+        ++count[n.basis];
+    for (Needing& n : need) {
+        std::string first = count[n.basis] == 1 ? firstalias(n.basis) : std::string();
+        if (!first.empty() && !taken(l, first)) {
+            l.entries[n.i].dos = first;
+            l.bydos.emplace(std::move(first), n.i);
+        } else {
+            l.entries[n.i].dos = std::move(n.key); // empty when no key was free: no DOS name
+        }
+    }
+}
+
+// Own names first, then keys, then the aliases shown.
+void name(Listing& l) {
+    l.named = true;
+    l.bydos.clear();
+    l.bykey.clear();
+    std::vector<Needing> need = giveown(l);
+    givekeys(l, need);
+    giveshown(l, need);
 }
 
 void add(Listing& l, const std::string& name) {
     if (l.byhost.count(name))
         return;
     l.entries.push_back({name, {}});
-    std::size_t i = l.entries.size() - 1;
-    index(l, i);
-    if (!claim(l, i, dosform(name)))
-        givealias(l, i);
+    index(l, l.entries.size() - 1);
+    l.named = false;
 }
 
 void drop(Listing& l, const std::string& name) {
     auto it = l.byhost.find(name);
     if (it == l.byhost.end())
         return;
-    DirEntry& e = l.entries[it->second];
+    std::size_t i = it->second;
     auto fold = l.byfold.find(lower(name));
     if (fold != l.byfold.end() && --fold->second.count == 0)
         l.byfold.erase(fold);
-    else if (fold != l.byfold.end() && fold->second.first == it->second)
+    else if (fold != l.byfold.end() && fold->second.first == i)
         l.stale = true; // which spelling comes first now needs a rescan
-    l.bydos.erase(e.dos);
+    if (std::string form = dosform(name); !form.empty()) {
+        auto group = l.byform.find(form);
+        std::erase(group->second, i);
+        if (group->second.empty())
+            l.byform.erase(group);
+    }
     l.byhost.erase(it);
-    e = {};
+    l.entries[i] = {};
     ++l.removed;
+    l.named = false;
 }
 
-// The listing with every DOS name given, as when it was read.
+// The listing with every DOS name given.
 Listing* ready(Listing& l) {
-    if (!l.assigned)
-        assign(l, nullptr);
+    if (!l.named)
+        name(l);
     return &l;
 }
 
@@ -204,15 +292,25 @@ void evictoldest() {
     dirs.erase(oldest);
 }
 
-Listing* scan(const std::string& hostdir, int fd, const struct stat& st, Listing* old) {
+// The clock is read without a system call (the vDSO).
+bool racy(const timespec& mtime) {
+    timespec now;
+    if (clock_gettime(CLOCK_REALTIME, &now) != 0)
+        return true;
+    long long ns = (static_cast<long long>(now.tv_sec) - mtime.tv_sec) * 1'000'000'000LL +
+                   (now.tv_nsec - mtime.tv_nsec);
+    return ns < kRacyNanoseconds;
+}
+
+Listing* scan(const std::string& hostdir, int fd, const struct stat& st) {
     auto l = std::make_unique<Listing>();
     l->stamp = Stamp(st);
+    l->racy = racy(st.st_mtim);
     l->used = ++tick;
     if (!readnames(fd, l->entries))
         return nullptr;
-    // A first listing is only read: the names are given when asked for.
-    if (old && old->stamp.dev == st.st_dev && old->stamp.ino == st.st_ino)
-        assign(*l, ready(*old));
+    for (std::size_t i = 0; i < l->entries.size(); ++i)
+        index(*l, i);
     auto it = dirs.find(hostdir);
     if (it != dirs.end()) {
         it->second = std::move(l);
@@ -245,7 +343,7 @@ Listing* fresh(const std::string& hostdir) {
             return nullptr;
         }
         bool compact = old->removed > old->entries.size() / 2;
-        if (!old->stale && !compact && old->stamp == Stamp(st)) {
+        if (!old->stale && !old->racy && !compact && old->stamp == Stamp(st)) {
             old->used = ++tick;
             old->checked = moment;
             return old;
@@ -254,15 +352,10 @@ Listing* fresh(const std::string& hostdir) {
         if (dir.fd < 0)
             return nullptr;
     }
-    Listing* l = scan(hostdir, dir.fd, st, old);
+    Listing* l = scan(hostdir, dir.fd, st);
     if (l)
         l->checked = moment;
     return l;
-}
-
-std::string hostat(const Listing& l, const Index& index, const std::string& key) {
-    auto it = index.find(key);
-    return it == index.end() ? std::string() : l.entries[it->second].host;
 }
 
 std::string foldedat(const Listing& l, const std::string& key) {
@@ -270,20 +363,26 @@ std::string foldedat(const Listing& l, const std::string& key) {
     return it == l.byfold.end() ? std::string() : l.entries[it->second.first].host;
 }
 
-// Whether a valid 8.3 host name has its own name as DOS name without the
-// whole directory being given names: it does when it is there and no name
-// before it in byte order is the same in upper case.
-bool ownsdosform(const Listing& l, std::string_view hostname) {
-    bool found = false;
-    for (const DirEntry& e : l.entries) {
-        if (e.host.size() != hostname.size())
-            continue;
-        if (e.host == hostname)
-            found = true;
-        else if (e.host < hostname && sameupper(e.host, hostname))
-            return false;
+// The entry an upper-case 8.3 name names: its own name, a shown alias or a
+// key. Every alias holds a '~', so a name without one needs no aliases
+// given: creating files one by one never names the whole directory.
+std::size_t entryof(Listing& l, const std::string& dosname) {
+    if (dosname.find('~') == std::string::npos) {
+        std::size_t i = ownerof(l, dosname);
+        if (i != kNone)
+            l.entries[i].dos = dosname; // current even before the others are named
+        return i;
     }
-    return found;
+    ready(l);
+    for (const Index* index : {&l.bydos, &l.bykey})
+        if (auto it = index->find(dosname); it != index->end())
+            return it->second;
+    return kNone;
+}
+
+std::string hostof(Listing& l, const std::string& dosname) {
+    std::size_t i = dosname.empty() ? kNone : entryof(l, dosname);
+    return i == kNone ? std::string() : l.entries[i].host;
 }
 
 bool present(const std::string& dir, const std::string& name) {
@@ -302,13 +401,17 @@ std::string lookupname(const std::string& hostdir, std::string_view written) {
     Listing* l = fresh(hostdir);
     if (!l || written.empty())
         return {};
-    ready(*l);
-    std::string found = hostat(*l, l->bydos, upper(written));
-    if (found.empty())
-        found = foldedat(*l, lower(written));
-    if (found.empty())
-        found = hostat(*l, l->bydos, cut83(written));
-    return found;
+    std::string dos = dosform(written);
+    if (dos == written) {
+        if (std::string found = hostof(*l, dos); !found.empty())
+            return found; // DOS's own spelling: the entry DOS calls so
+    }
+    if (auto it = l->byhost.find(std::string(written)); it != l->byhost.end())
+        return it->first;
+    if (!dos.empty())
+        return hostof(*l, dos);
+    std::string found = foldedat(*l, lower(written));
+    return found.empty() ? hostof(*l, cut83(written)) : found;
 }
 
 bool entrynamed(const std::string& hostdir, const std::string& dosname, const DirEntry*& found) {
@@ -316,17 +419,8 @@ bool entrynamed(const std::string& hostdir, const std::string& dosname, const Di
     Listing* l = fresh(hostdir);
     if (!l)
         return false;
-    if (!l->assigned && dosname.find('~') == std::string::npos) {
-        // No alias can be the name: the first host name that is it in upper
-        // case in byte order has it.
-        for (const DirEntry& e : l->entries)
-            if (sameupper(e.host, dosname) && (!found || e.host < found->host))
-                found = &e;
-        return true;
-    }
-    ready(*l);
-    auto it = l->bydos.find(dosname);
-    found = it == l->bydos.end() ? nullptr : &l->entries[it->second];
+    std::size_t i = entryof(*l, dosname);
+    found = i == kNone ? nullptr : &l->entries[i];
     return true;
 }
 
@@ -334,14 +428,12 @@ std::string dosnameof(const std::string& hostdir, std::string_view hostname) {
     Listing* l = fresh(hostdir);
     if (!l)
         return {};
-    if (!l->assigned) {
-        std::string dos = dosform(hostname);
-        if (!dos.empty() && ownsdosform(*l, hostname))
-            return dos;
-        ready(*l);
-    }
     auto it = l->byhost.find(std::string(hostname));
-    return it == l->byhost.end() ? std::string() : l->entries[it->second].dos;
+    if (it == l->byhost.end())
+        return {};
+    if (std::string form = dosform(hostname); owns(*l, it->second, form))
+        return form;
+    return ready(*l)->entries[it->second].dos;
 }
 
 void expect(const std::string& hostdir, std::string_view name) {
@@ -390,7 +482,10 @@ void touched(std::string_view hostdir) {
         l.stale = true;
         return;
     }
-    ready(l);
+    // Our own change set the stamp: only a writer racing with us could
+    // share it, and reading the directory again after each of a run of
+    // creations would cost the whole directory each time.
+    l.racy = false;
     for (const Expected& e : mine) {
         if (present(dir, e.name))
             add(l, e.name);

@@ -10,7 +10,7 @@ namespace dos::host {
 
 struct DirEntry {
     std::string host; // the name on the host
-    std::string dos;  // its DOS name or alias, upper case
+    std::string dos;  // its DOS name or the alias shown for it, upper case
 };
 
 // The entries of a host directory in host directory order ("." and ".."
@@ -18,13 +18,16 @@ struct DirEntry {
 // pointer lasts until the next call into the cache.
 const std::vector<DirEntry>* listing(const std::string& hostdir);
 
-// The host name for a written name by DOS name or alias, then by host name
-// without regard to case, then by its 8.3 cut; empty when none matches.
+// The host name for a written name: the host name itself; a valid 8.3
+// name by own name, shown alias or key; any other word by host name without
+// regard to case, then by its 8.3 cut. A DOS name written in upper case, as
+// a search returns it, names its entry before a host name spelled so. Empty
+// when none matches.
 std::string lookupname(const std::string& hostdir, std::string_view written);
 
-// The entry a valid 8.3 name in upper case names, or null when none has
-// it; false when the directory cannot be read, with errno set. The pointer
-// lasts until the next call into the cache.
+// The entry a valid 8.3 name in upper case names (own name, shown alias or
+// key; its dos field is the name it is shown by), or null when none has it; false when the
+// directory cannot be read, with errno set. The pointer lasts until the next call into the cache.
 bool entrynamed(const std::string& hostdir, const std::string& dosname, const DirEntry*& found);
 
 // The DOS name of a host entry; empty when the directory does not hold it.

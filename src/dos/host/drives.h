@@ -46,10 +46,11 @@ bool isdirpath(const std::string& hostpath);
 // ---- resolve.cpp: components looked up on the host ------------------------------
 
 // The host name of a written component in a host directory: the exact
-// host name, then the name cache's forms. Empty when there is none.
+// host name, then the name cache's forms (a DOS name in upper case first).
+// Empty when there is none.
 std::string findcomponent(const std::string& hostdir, std::string_view written);
 
-// The host name of the scratch file a path names ("shtmp1", "shtmp2",
+// The host name of the scratch file a path names ("shtmp1" to "shtmp16",
 // "here"), or empty when it names none.
 std::string scratchname(const DosPath& p);
 

@@ -121,16 +121,15 @@ int loadable(const std::string& hostpath, Kind& kind) {
     return host::fail(eBadFormat);
 }
 
-// The host file to run for path, and the name the program is given. A
-// .COM or .EXE name that does not exist runs the host executable named
-// without the extension, so the DOS search finds "git" as "git.com".
-int findprogram(std::string_view path, std::string& hostpath, std::string& argv0, Kind& kind) {
+// The host file to run for path and its kind. A .COM or .EXE name that
+// does not exist runs the host executable named without the extension, so
+// the DOS search finds "git" as "git.com".
+int findprogram(std::string_view path, std::string& hostpath, Kind& kind) {
     host::Resolved r;
     if (host::resolve(path, host::Want::existing, r) == 0) {
         if (r.device != host::Device::none)
             return host::fail(eAccessDenied);
         hostpath = r.host;
-        argv0 = path;
         return loadable(hostpath, kind);
     }
     int err = lasterror();
@@ -141,8 +140,14 @@ int findprogram(std::string_view path, std::string& hostpath, std::string& argv0
         loadable(r.host, kind) != 0 || kind != Kind::host)
         return host::fail(err);
     hostpath = r.host;
-    argv0 = bare;
     return 0;
+}
+
+// The program's name: the word as typed where a Unix shell would have
+// found the same file by it, else its host path.
+std::string programname(const std::string& hostpath, std::string_view typed) {
+    std::string_view file = std::string_view(hostpath).substr(hostpath.rfind('/') + 1);
+    return !typed.empty() && file == typed ? std::string(typed) : hostpath;
 }
 
 std::vector<std::string> arguments(const std::string& argv0, const ExecBlock& block) {
@@ -344,15 +349,14 @@ int parsefcb(std::string_view text, Fcb& fcb, int mode, std::size_t& consumed) {
 int exec(std::string_view path, const ExecBlock& block) {
     breakcheck();
     std::string hostpath;
-    std::string argv0;
     Kind kind = Kind::host;
-    if (findprogram(path, hostpath, argv0, kind) < 0)
+    if (findprogram(path, hostpath, kind) < 0)
         return -1;
     if (kind != Kind::host)
         return host::rundosbox(hostpath,
                                kind == Kind::dos ? host::DosKind::program : host::DosKind::batch,
                                block, childreturn);
-    std::vector<std::string> args = arguments(argv0, block);
+    std::vector<std::string> args = arguments(programname(hostpath, block.typed), block);
     std::vector<std::string> env = hostenvironment(block.environment);
     std::vector<char*> argv = pointers(args);
     std::vector<char*> envp = pointers(env);

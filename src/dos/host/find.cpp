@@ -41,6 +41,7 @@ struct Search {
     std::string dir;
     std::vector<Candidate> items;
     std::size_t next = 0;
+    int hosterror = 0; // errno of an entry that could not be read: the search ends there
 };
 
 std::array<Search, kSearches> slots;
@@ -97,11 +98,12 @@ void setname(FindRecord& r, std::string_view name) {
     std::memcpy(r.name, name.data(), std::min(name.size(), sizeof r.name - 1));
 }
 
+// Through locals: the record's packed fields take no reference.
 void stamp(FindRecord& r, std::time_t t) {
-    std::tm local{};
-    localtime_r(&t, &local);
-    r.date = packdate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    r.time = packtime(local.tm_hour, local.tm_min, local.tm_sec);
+    std::uint16_t date, time;
+    packstamp(t, date, time);
+    r.date = date;
+    r.time = time;
 }
 
 bool selected(unsigned entryattr, unsigned searchattr) {
@@ -109,13 +111,19 @@ bool selected(unsigned entryattr, unsigned searchattr) {
 }
 
 // The next candidate that still exists and passes the attribute filter.
+// One that exists but cannot be read (its path past the host's limit)
+// ends the search with an error: a listing must not leave it out unseen.
 bool advance(Search& s, FindRecord& r) {
     while (s.next < s.items.size()) {
         const Candidate& c = s.items[s.next++];
         std::string path = hostjoin(s.dir, c.host);
         struct stat st;
-        if (stat(path.c_str(), &st) != 0 && lstat(path.c_str(), &st) != 0)
-            continue; // gone since the snapshot
+        if (stat(path.c_str(), &st) != 0 && lstat(path.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                continue; // gone since the snapshot
+            s.hosterror = errno;
+            return false;
+        }
         unsigned attr = c.dotentry ? aDirectory : statattr(path, st);
         if (!selected(attr, s.attr))
             continue;
@@ -142,8 +150,9 @@ int start(const std::string& dir, std::vector<Candidate> items, unsigned attr) {
     s.dir = dir;
     s.items = std::move(items);
     if (!advance(s, dta->found)) {
+        int error = s.hosterror;
         s = Search{};
-        return fail(eNoMoreFiles);
+        return error ? failerrno(error) : fail(eNoMoreFiles);
     }
     writeprivate(*dta, {s.id, static_cast<std::uint8_t>(i)});
     return 0;
@@ -193,7 +202,7 @@ int matches(const Walk& w, const std::string& part, const Fields& pattern,
         if (!entrynamed(w.host, exact, e))
             return failerrno(errno);
         if (e)
-            items.push_back({exact, e->host});
+            items.push_back({e->dos, e->host});
         return 0;
     }
     const std::vector<DirEntry>* entries = listing(w.host);
@@ -287,8 +296,9 @@ int findnext() {
     s->used = ++tick;
     if (advance(*s, dta->found))
         return 0;
+    int error = s->hosterror;
     *s = Search{};
-    return fail(eNoMoreFiles);
+    return error ? failerrno(error) : fail(eNoMoreFiles);
 }
 
 std::uint64_t foundsize() {

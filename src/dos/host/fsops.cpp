@@ -1,6 +1,7 @@
 // Delete, rename, directories, current directory and drive, with the DOS
 // rules kept by the layer itself: we may run as root, and root would be
 // allowed what DOS refuses.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +56,15 @@ std::string writtenname(std::string_view path) {
     if (canonical(path, false, p) != 0 || p.parts.empty())
         return {};
     return p.parts.back();
+}
+
+// "NEWD\" names the directory to be made, as "NEWD" does (rmdir and chdir
+// take it through resolve, which finds the existing directory).
+std::string_view newdirpath(std::string_view path) {
+    std::size_t end = path.find_last_not_of("/\\");
+    if (end == std::string_view::npos || path[end] == ':')
+        return path; // a root: "\", "C:\"
+    return path.substr(0, end + 1);
 }
 
 int drivearg(int drive) {
@@ -132,7 +142,7 @@ int rename(std::string_view from, std::string_view to) {
 int mkdir(std::string_view path) {
     breakcheck();
     host::Resolved r;
-    if (host::resolve(path, host::Want::create, r) != 0)
+    if (host::resolve(host::newdirpath(path), host::Want::create, r) != 0)
         return -1;
     // The scratch names are files: a directory there would outlive the shell.
     if (r.device != host::Device::none || r.exists || r.scratch)
@@ -170,6 +180,10 @@ int chdir(std::string_view path) {
         return host::fail(e);
     if (int e = host::walkdirs(p, p.parts.size(), w))
         return host::fail(e);
+    // A directory the user may not search would hold the shell where no
+    // name can be reached.
+    if (::faccessat(AT_FDCWD, w.host.c_str(), X_OK, AT_EACCESS) != 0)
+        return host::failerrno(errno);
     host::setdrivecwd(p.drive, std::move(w.names));
     return 0;
 }

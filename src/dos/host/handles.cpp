@@ -394,7 +394,9 @@ int create(std::string_view path, unsigned attr) {
     int h = enter(r, hostflags(rdwr) | O_CREAT | O_TRUNC, rdwr);
     if (h < 0)
         return -1;
-    if (!r.exists)
+    if (r.exists)
+        host::clearattr(table[h]->fd);
+    else
         host::touched(r.parent);
     // The handle stays writable whatever attributes the new file gets.
     if ((attr & (aReadOnly | aHidden | aSystem)) != 0)
@@ -416,14 +418,24 @@ int createcopy(std::string_view path, int like, Match match) {
         return -1;
     if (r.device != host::Device::none)
         return enterdevice(r.device, rdwr);
-    if (r.exists && (match == Match::fresh || refusewrite(r, true) < 0))
-        return host::fail(eAccessDenied);
+    bool fresh = match == Match::fresh;
+    if (r.exists && fresh)
+        return host::fail(eFileExists);
+    if (r.exists && refusewrite(r, true) < 0)
+        return -1;
     // The mode is the new file's from its first moment: a reader that opened
     // it before a later chmod would keep what it opened.
     mode_t mode = S_IRUSR | S_IWUSR | (st.st_mode & (S_IXUSR | 077));
-    int flags = hostflags(rdwr) | O_CREAT | (match == Match::fresh ? O_EXCL : O_TRUNC);
+    int flags = hostflags(rdwr) | O_CREAT | (fresh ? O_EXCL : O_TRUNC);
+    errno = 0;
     int h = enter(r, flags, rdwr, mode);
-    if (h >= 0 && !r.exists)
+    if (h < 0) // another program made the name a moment ago
+        return fresh && errno == EEXIST ? host::fail(eFileExists) : -1;
+    if (fresh)
+        host::provisional(r.host, table[h]->fd);
+    if (r.exists)
+        host::clearattr(table[h]->fd);
+    else
         host::touched(r.parent);
     return h;
 }
@@ -540,6 +552,22 @@ int noinherit(int handle) {
     return 0;
 }
 
+long copyrange(int from, int to, std::size_t n) {
+    breakcheck();
+    OpenObject* in = lookup(from);
+    OpenObject* out = lookup(to);
+    if (!in || !out)
+        return host::fail(eBadHandle);
+    if (in->access == wronly || out->access == rdonly)
+        return host::fail(eAccessDenied);
+    if (in->kind != Kind::file || out->kind != Kind::file)
+        return host::fail(eBadFunction);
+    // The kernel works at the host positions: DOS's are put there first.
+    in->sync();
+    out->sync();
+    return host::hostcopy(in->fd, out->fd, n);
+}
+
 bool shortwritten(int handle) {
     const OpenObject* o = lookup(handle);
     return o && o->cut;
@@ -558,6 +586,14 @@ int devinfo(int handle) {
         break;
     }
     return o->drive & 0x3F;
+}
+
+ScreenSize screensize(int handle) {
+    ScreenSize size;
+    const OpenObject* o = lookup(handle);
+    if (o && o->kind == Kind::con)
+        host::conwindow(handle, size);
+    return size;
 }
 
 int keyin(bool echo) {
@@ -596,10 +632,7 @@ int getftime(int handle, std::uint16_t& date, std::uint16_t& time) {
             return host::failerrno(errno);
         when = st.st_mtime;
     }
-    std::tm local{};
-    ::localtime_r(&when, &local);
-    date = packdate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    time = packtime(local.tm_hour, local.tm_min, local.tm_sec);
+    packstamp(when, date, time);
     return 0;
 }
 

@@ -108,8 +108,13 @@ void startwarning(std::string_view name, std::string_view what);
 
 // ---- scratch.cpp: the scratch directory -----------------------------------------
 
-// From start-up on, the scratch names are the shell's own.
+// From start-up on, the scratch names are the shell's own; start-up first
+// sweeps away what killed shells left (sweepscratch).
 void startscratch();
+// Removes the scratch directories under $TMPDIR and /tmp that shells of
+// this user left when killed past their clean-up: those named for a
+// process that no longer runs.
+void sweepscratch();
 // Removes the scratch directory and forgets it: the names are plain again.
 void endscratch();
 // Whether the scratch names are the shell's own (from start-up on).

@@ -5,6 +5,7 @@
 #include <array>
 #include <csignal>
 #include <cstddef>
+#include <string>
 #include <sys/types.h>
 
 #include "dos/dos.h"
@@ -59,6 +60,9 @@ long conwrite(int handle, const void* buf, std::size_t n);
 // A cursor, editing or function key comes as DOS gives an extended key: 0,
 // then its scan code at the next call.
 int conkey();
+// The size of the terminal window output through handle shows in; false
+// when it goes to no terminal.
+bool conwindow(int handle, ScreenSize& out);
 // The descriptor a child's console handle maps to.
 int conchildfd(int handle);
 // Terminal modes: the host's (around children, at exit; async-signal-safe)
@@ -87,6 +91,29 @@ int nullfd();
 // on; a short write is a full disk.
 long hostread(int fd, void* buf, std::size_t n);
 long hostwrite(int fd, const void* buf, std::size_t n);
+
+// ---- copyrange.cpp --------------------------------------------------------------
+
+// copy_file_range(2) between two descriptors at their positions, with DOS's
+// answers: up to n bytes moved, 0 at the source's end; -1 with 1 (invalid
+// function) where the host will not copy them itself (not two regular
+// files, two file systems, no such call); EINTR notices a Ctrl-C and goes on.
+long hostcopy(int in, int out, std::size_t n);
+
+// What hostcopy calls for copy_file_range (in, out, n; the result and errno
+// as the kernel gives them): tests put another in its place, to refuse as a
+// file system without the call does or to fail as a disk does. nullptr
+// brings the kernel's back; the one replaced is returned.
+using CopyCall = ssize_t (*)(int in, int out, std::size_t n);
+CopyCall setcopycall(CopyCall call);
+
+// ---- provisional.cpp ------------------------------------------------------------
+
+// The file just made at hostpath, open on fd, is the program's work in
+// progress until dos::settle(): the clean-up after a fatal signal removes it.
+void provisional(const std::string& hostpath, int fd);
+// That clean-up; async-signal-safe.
+void removeprovisional();
 
 // ---- scratch.cpp ----------------------------------------------------------------
 

@@ -284,6 +284,13 @@ void ShownLine::control(std::string_view params, char final) {
         known_ = col == 1; // the cells before are someone else's
         return;
     }
+    case 'J':
+        // An erase is done once, never written again with the prompt: that
+        // would wipe what was shown since (a listing). The console puts the
+        // cursor in the top left corner after a whole-screen erase.
+        if (params == "2")
+            reset();
+        return;
     default:
         break;
     }

@@ -270,17 +270,30 @@ void Session::finish(std::string_view tail) {
     }
 }
 
-// Ctrl-C shows as the terminal shows it and drops the line and the keys
-// typed after it; DOS's break check decides what happens then.
+// Ctrl-C drops the keys typed after it and goes to DOS's break check. When
+// that abandons the read, "^C" ends the row, as a terminal shows it. When
+// it lets the read go on, a typed line is abandoned for a fresh one under
+// a fresh prompt, as bash and DOS's prompt give it; at an empty line there
+// is nothing to abandon.
 Outcome Session::interrupt() {
-    finish("^C");
     ::tcflush(ed_.tty_, TCIFLUSH);
-    buf_.clear();
-    drawn_.clear();
-    start_ = cell_ = ed_.shown_.cells();
-    recallat_ = ed_.recall_.size();
+    const std::string mark = "^C" + std::string(newline(ed_.tty_));
     notebreak();
-    breakcheck();
+    try {
+        breakcheck();
+    } catch (...) { // the way out of the read, whatever the hook throws
+        finish(mark);
+        throw;
+    }
+    if (buf_.text().empty())
+        return Outcome::editing;
+    std::string prompt = ed_.shown_.text();
+    finish(mark);
+    buf_.clear();
+    recallat_ = ed_.recall_.size();
+    ed_.shown_.write(prompt);
+    std::string out;
+    writeprompt(out);
     return Outcome::editing;
 }
 
@@ -318,10 +331,18 @@ void Session::completeword() {
     const std::string& text = buf_.text();
     std::size_t at = buf_.cursor();
     std::size_t from = wordstart(text, at);
+    // The line is cut into commands at these, blanks or none, and a
+    // redirection's file name begins after its sign.
+    std::size_t cut = std::string_view(text).substr(from, at - from).find_last_of(";|&<>");
+    if (cut != std::string_view::npos)
+        from += cut + 1;
     std::string word = text.substr(from, at - from);
     if (!word.empty() && (word[0] == '"' || word[0] == '\''))
         return bell();
-    std::vector<FoundName> names = findnames(word);
+    // A command's first word names a command; with a directory part, or
+    // nothing typed yet, it names files as any other word.
+    bool command = !word.empty() && dirprefix(word).empty() && commandword(text, from);
+    std::vector<FoundName> names = command ? findcommands(word) : findnames(word);
     if (names.empty())
         return bell();
     Completion c = complete(word, names, wordend(text, at) == at);

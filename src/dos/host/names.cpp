@@ -1,6 +1,11 @@
 #include "dos/host/names.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace dos::host {
 
@@ -8,6 +13,7 @@ namespace {
 
 constexpr std::size_t kNameLen = 8;
 constexpr std::size_t kExtLen = 3;
+constexpr std::size_t kBasisLen = 6; // with "~1", the 8 of a name
 constexpr std::string_view kDosPunct = "!#$%&'()-@^_`{}~";
 
 char down(char c) {
@@ -26,37 +32,122 @@ void fill(char* field, std::size_t width, std::string_view text) {
     }
 }
 
-// The characters of s that may stand in an alias, upper case: blanks and
-// dots dropped, anything else DOS refuses (bytes 80h-FFh too) as '_'.
-std::string aliaschars(std::string_view s) {
+// One character of UTF-8 text: its code point and length in bytes. A byte
+// that starts no valid sequence is a character of its own (kNotUtf8).
+constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+
+struct Utf8Char {
+    char32_t code;
+    std::size_t length;
+};
+
+Utf8Char utf8at(std::string_view s, std::size_t i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char b = byte(i);
+    if (b < 0x80)
+        return {b, 1};
+    std::size_t n = b >= 0xC2 && b <= 0xDF   ? 2
+                    : b >= 0xE0 && b <= 0xEF ? 3
+                    : b >= 0xF0 && b <= 0xF4 ? 4
+                                             : 0;
+    if (n == 0 || i + n > s.size())
+        return {kNotUtf8, 1};
+    char32_t code = b & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return {kNotUtf8, 1};
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    bool overlong = (n == 3 && code < 0x800) || (n == 4 && code < 0x10000);
+    bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (overlong || surrogate || code > 0x10FFFF)
+        return {kNotUtf8, 1};
+    return {code, n};
+}
+
+void pututf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The locale whose case tables hold all of Unicode: loaded (files read)
+// the first time a name holds a character beyond ASCII, so directories of
+// ASCII names cost no call for it.
+locale_t utf8locale() {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    return utf8;
+}
+
+// Unicode's simple upper case, as Samba upper-cases a name before it
+// hashes it: characters of the Basic Multilingual Plane only (Samba works
+// in UCS-2), bytes that are no UTF-8 kept as they are.
+std::string unicodeupper(std::string_view s) {
     std::string out;
-    for (char c : s) {
-        if (c == ' ' || c == '.')
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        Utf8Char c = utf8at(s, i);
+        if (c.code < 0x80) {
+            out += upperchar(static_cast<char>(c.code));
+        } else if (c.code == kNotUtf8 || c.code >= 0x10000 || !utf8locale()) {
+            out.append(s.substr(i, c.length));
+        } else {
+            auto u = towupper_l(static_cast<wint_t>(c.code), utf8locale());
+            pututf8(out, static_cast<char32_t>(u));
+        }
+        i += c.length;
+    }
+    return out;
+}
+
+// The characters of s that may stand in an alias basis, upper case: blanks
+// and dots dropped, anything else DOS refuses as '_', one per character.
+std::string basischars(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        Utf8Char c = utf8at(s, i);
+        i += c.length;
+        if (c.code == ' ' || c.code == '.')
             continue;
-        char u = upperchar(c);
+        char u = c.code < 0x80 ? upperchar(static_cast<char>(c.code)) : '_';
         out += doschar(static_cast<unsigned char>(u)) ? u : '_';
     }
     return out;
 }
 
-struct AliasParts {
-    std::string base, ext;
-};
-
-AliasParts aliasparts(std::string_view hostname) {
-    std::string_view s = hostname;
-    while (!s.empty() && s.front() == '.')
-        s.remove_prefix(1);
-    std::size_t dot = s.rfind('.');
-    AliasParts p;
-    p.base = aliaschars(dot == std::string_view::npos ? s : s.substr(0, dot));
-    if (dot != std::string_view::npos)
-        p.ext = aliaschars(s.substr(dot + 1)).substr(0, kExtLen);
-    if (p.base.empty())
-        p.base.assign(1, '_');
-    p.base.resize(std::min<std::size_t>(p.base.size(), 6));
-    return p;
+// The characters Samba keeps in a key's first place and its extension.
+bool keychar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '$' || c == '~';
 }
+
+// FNV-1 as Samba's hash2 runs it: each byte XORed in as a signed char.
+constexpr std::uint32_t kFnvStart = 0xA6B93095;
+constexpr std::uint32_t kFnvPrime = 0x01000193;
+
+std::uint32_t fnv(std::uint32_t v, std::string_view bytes) {
+    for (char c : bytes) {
+        v *= kFnvPrime;
+        v ^= static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
+    }
+    return v;
+}
+
+// Samba hashes at most this many bytes of a name (its fixed string size).
+constexpr std::size_t kHashedMax = 255;
+constexpr std::string_view kBase36 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 } // namespace
 
@@ -114,26 +205,73 @@ std::string cut83(std::string_view written) {
     return name.empty() ? std::string() : out;
 }
 
-std::string makealias(std::string_view hostname, unsigned n) {
-    AliasParts p = aliasparts(hostname);
-    std::string tail = std::to_string(n);
-    tail.insert(tail.begin(), '~');
-    if (tail.size() >= kNameLen)
-        return {};
-    std::string alias = p.base.substr(0, kNameLen - tail.size());
-    alias += tail;
-    if (!p.ext.empty()) {
-        alias += '.';
-        alias += p.ext;
+std::string aliasbasis(std::string_view hostname) {
+    std::string_view s = hostname;
+    while (!s.empty() && s.front() == '.')
+        s.remove_prefix(1);
+    std::size_t dot = s.rfind('.');
+    std::string basis = basischars(s.substr(0, dot));
+    basis.resize(std::min<std::size_t>(basis.size(), kBasisLen));
+    if (basis.empty())
+        basis.push_back('_');
+    if (dot != std::string_view::npos) {
+        std::string ext = basischars(s.substr(dot + 1));
+        ext.resize(std::min(ext.size(), kExtLen));
+        if (!ext.empty()) {
+            basis.push_back('.');
+            basis.append(ext);
+        }
     }
+    return basis;
+}
+
+std::string firstalias(std::string_view basis) {
+    std::size_t dot = basis.find('.');
+    std::string alias(basis.substr(0, dot));
+    alias += "~1";
+    if (dot != std::string_view::npos)
+        alias += basis.substr(dot);
     return alias;
 }
 
-std::string aliasfamily(std::string_view hostname) {
-    AliasParts p = aliasparts(hostname);
-    p.base += '.';
-    p.base += p.ext;
-    return p.base;
+std::string aliaskey(std::string_view hostname, unsigned variant) {
+    if (hostname.empty())
+        return {};
+    // The extension counts only when it is 1-3 of the key characters;
+    // otherwise the whole name is hashed.
+    std::size_t dot = hostname.rfind('.');
+    std::string_view ext;
+    if (dot != std::string_view::npos) {
+        ext = hostname.substr(dot + 1);
+        bool valid =
+            !ext.empty() && ext.size() <= kExtLen && std::all_of(ext.begin(), ext.end(), keychar);
+        if (!valid) {
+            ext = {};
+            dot = std::string_view::npos;
+        }
+    }
+    std::uint32_t v;
+    if (variant == 0) {
+        std::string_view prefix = hostname.substr(0, std::min(dot, kHashedMax));
+        v = fnv(kFnvStart, unicodeupper(prefix));
+    } else {
+        // Over the name's own bytes, so that names differing only in case
+        // get different replacements.
+        v = fnv(fnv(fnv(kFnvStart, hostname), std::string_view("", 1)), std::to_string(variant));
+    }
+    v &= 0x7FFFFFFF;
+    std::string key(kNameLen, '~');
+    key[0] = keychar(hostname[0]) ? upperchar(hostname[0]) : '_';
+    key[7] = kBase36[v % 36];
+    for (std::size_t i = 5; i >= 1; --i) {
+        v /= 36;
+        key[i] = kBase36[v % 36];
+    }
+    if (!ext.empty()) {
+        key.push_back('.');
+        key.append(upper(ext));
+    }
+    return key;
 }
 
 Fields entryfields(std::string_view dosname) {

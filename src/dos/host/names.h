@@ -42,12 +42,19 @@ std::string dosform(std::string_view hostname);
 // characters, upper case. Empty when nothing of the name is left.
 std::string cut83(std::string_view written);
 
-// The alias "BASE~N.EXT" for a host name that has no DOS name of its own.
-// Empty when n leaves no room for the base.
-std::string makealias(std::string_view hostname, unsigned n);
-// What aliases of the same host name share, so a directory can keep one
-// counter per family.
-std::string aliasfamily(std::string_view hostname);
+// What an alias is made of when the host name needs one: "BASE.EXT", or
+// "BASE" without an extension. Leading dots go, the last dot splits off the
+// extension, blanks and other dots are dropped, a-z is upper-cased, each
+// character DOS refuses (one per non-ASCII character, or per byte that is
+// no UTF-8) becomes '_'; base cut to 6, extension to 3.
+std::string aliasbasis(std::string_view hostname);
+// The alias shown for the only entry of its directory with this basis:
+// "BASE~1.EXT".
+std::string firstalias(std::string_view basis);
+// The key of a host name: with variant 0 the name Samba's hash2 mangling
+// gives it (prefix 1), which a real smbd shows its DOS clients; variant
+// i > 0 is the i-th replacement when that key is not free in a directory.
+std::string aliaskey(std::string_view hostname, unsigned variant = 0);
 
 // The fields of a directory entry's DOS name. "." and ".." are ("", "") and
 // (".", ""), which is how DOS compares them with a pattern.

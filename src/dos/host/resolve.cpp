@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
 
 #include "dos/dos.h"
 #include "dos/host/dircache.h"
@@ -17,7 +16,27 @@ namespace dos::host {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kScratchNames = {"shtmp1", "shtmp2", "here"};
+// The pipe files "shtmp1" to "shtmp16" (the two of a line, and two more for
+// each loop nested in a pipe stage) and the here document.
+constexpr int kPipeFiles = 16;
+constexpr std::string_view kPipePrefix = "shtmp";
+
+bool isscratch(std::string_view name) {
+    if (name == "here")
+        return true;
+    if (!name.starts_with(kPipePrefix))
+        return false;
+    std::string_view digits = name.substr(kPipePrefix.size());
+    if (digits.empty() || digits.size() > 2 || digits[0] == '0')
+        return false;
+    int n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    return n <= kPipeFiles;
+}
 
 bool exists(const std::string& hostpath) {
     struct stat st;
@@ -37,11 +56,7 @@ bool scratchpath(const DosPath& p) {
     if (!scratchon() || p.parts.size() != 2 || p.trailing || p.step ||
         scratchform(p.parts[0]) != "tmp")
         return false;
-    std::string name = scratchform(p.parts[1]);
-    for (std::string_view s : kScratchNames)
-        if (name == s)
-            return true;
-    return false;
+    return isscratch(scratchform(p.parts[1]));
 }
 
 // A device named without a directory part needs no walk: the current
@@ -101,6 +116,10 @@ int resolvename(const DosPath& p, Want want, Resolved& out) {
     if (!out.exists) {
         if (want == Want::existing || p.trailing)
             return fail(p.trailing ? ePathNotFound : eFileNotFound);
+        // DOS makes no name holding a quote; an existing host name holding
+        // one is still found above, and one carried over (exact) is kept.
+        if (want == Want::create && last.find('"') != std::string::npos)
+            return fail(ePathNotFound);
         out.name = p.parts.back();
         expect(w.host, out.name);
     }
@@ -118,10 +137,25 @@ std::string scratchname(const DosPath& p) {
 
 // ---- components -----------------------------------------------------------------
 
+// A word in DOS's own upper case that is a DOS name (as a search returns
+// names, so as wildcards give them) names the entry DOS calls so, before a
+// host name spelled that way: with abc.txt and ABC.TXT side by side, ABC.TXT
+// is abc.txt's DOS name and the other one is shown by its key.
+bool dosspelled(std::string_view written) {
+    return !written.empty() && dosform(written) == written;
+}
+
+// A directory that may be searched but not read still finds a name written
+// as it stands.
 std::string findcomponent(const std::string& hostdir, std::string_view written) {
+    bool dos = dosspelled(written);
+    if (dos) {
+        if (std::string found = lookupname(hostdir, written); !found.empty())
+            return found;
+    }
     if (exists(hostjoin(hostdir, written)))
         return std::string(written);
-    return lookupname(hostdir, written);
+    return dos ? std::string() : lookupname(hostdir, written);
 }
 
 int walkdirs(const DosPath& p, std::size_t n, Walk& out) {
@@ -131,7 +165,7 @@ int walkdirs(const DosPath& p, std::size_t n, Walk& out) {
         // A directory by the name as written is what findcomponent would
         // find: one look at the host instead of two.
         std::string next = hostjoin(out.host, p.parts[i]);
-        if (isdirpath(next)) {
+        if (!dosspelled(p.parts[i]) && isdirpath(next)) {
             out.host = std::move(next);
             out.names.push_back(p.parts[i]);
             continue;

@@ -1,12 +1,18 @@
 // The scratch directory: a private 0700 directory for the pipe and
 // here-document files, made at first use and removed however the program
-// ends.
+// ends. Its name carries the shell's process id, so that a later shell can
+// remove one left by a shell killed past its clean-up (SIGKILL).
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,29 +30,19 @@ struct Scratch {
 };
 Scratch scratch;
 
-void makescratch() {
-    if (!scratch.dir.empty() && scratch.owner == ::getpid())
-        return;
-    scratch.dir.clear();
-    guardfatal(); // a fatal signal must find the directory to remove
+constexpr std::string_view kPrefix = "shell-";
+constexpr std::size_t kUnique = 6; // the XXXXXX mkdtemp fills in
+
+// Where scratch directories are made: $TMPDIR, and /tmp when that fails.
+std::array<std::string, 2> scratchbases() {
     const char* tmp = std::getenv("TMPDIR");
-    for (std::string base : {std::string(tmp && *tmp ? tmp : "/tmp"), std::string("/tmp")}) {
-        std::string templ = base + "/shell-XXXXXX";
-        if (::mkdtemp(templ.data())) { // mkdtemp makes it 0700
-            scratch.dir = templ;
-            scratch.owner = ::getpid();
-            // However the program ends, the directory goes with it.
-            static const bool registered = std::atexit(removescratch) == 0;
-            (void)registered;
-            return;
-        }
-    }
+    return {std::string(tmp && *tmp ? tmp : "/tmp"), std::string("/tmp")};
 }
 
 // Removes what the directory open on dfd holds; with descend, a
 // subdirectory (a DOSBox run's, which holds only files) is emptied and
 // removed too. Runs in signal handlers: no allocation, raw directory reads.
-void removeentries(int dfd, bool descend) {
+void emptydir(int dfd, bool descend = true) {
     constexpr std::size_t kDirBuffer = 4096;
     alignas(dirent64) char buf[kDirBuffer];
     long got;
@@ -60,10 +56,71 @@ void removeentries(int dfd, bool descend) {
                 continue;
             int sub = ::openat(dfd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (sub >= 0) {
-                removeentries(sub, false);
+                emptydir(sub, false);
                 ::close(sub);
             }
             ::unlinkat(dfd, entry->d_name, AT_REMOVEDIR);
+        }
+    }
+}
+
+// The process id a scratch directory's name holds (shell-PID-XXXXXX), or
+// 0 for any other name.
+pid_t ownerpid(std::string_view name) {
+    if (!name.starts_with(kPrefix))
+        return 0;
+    name.remove_prefix(kPrefix.size());
+    std::size_t dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || name.size() - dash - 1 != kUnique ||
+        dash > 9)
+        return 0; // up to 9 digits: always within pid_t
+    pid_t pid = 0;
+    for (char c : name.substr(0, dash)) {
+        if (c < '0' || c > '9')
+            return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// Whether a process of that id runs, ours or another user's.
+bool running(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Removes a scratch directory in base that a shell of this user left when
+// it was killed: named for a process that no longer runs, a directory
+// (never a link), this user's, 0700 as mkdtemp made it.
+void sweepone(int basefd, const char* name) {
+    pid_t pid = ownerpid(name);
+    if (pid <= 0 || pid == ::getpid() || running(pid))
+        return;
+    int dfd = ::openat(basefd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dfd < 0)
+        return;
+    struct stat st {};
+    if (::fstat(dfd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700) {
+        emptydir(dfd);
+        ::unlinkat(basefd, name, AT_REMOVEDIR);
+    }
+    ::close(dfd);
+}
+
+void makescratch() {
+    if (!scratch.dir.empty() && scratch.owner == ::getpid())
+        return;
+    scratch.dir.clear();
+    guardfatal(); // a fatal signal must find the directory to remove
+    for (const std::string& base : scratchbases()) {
+        std::string templ =
+            base + "/" + std::string(kPrefix) + std::to_string(::getpid()) + "-XXXXXX";
+        if (::mkdtemp(templ.data())) { // mkdtemp makes it 0700
+            scratch.dir = templ;
+            scratch.owner = ::getpid();
+            // However the program ends, the directory goes with it.
+            static const bool registered = std::atexit(removescratch) == 0;
+            (void)registered;
+            return;
         }
     }
 }
@@ -72,6 +129,20 @@ void removeentries(int dfd, bool descend) {
 
 void startscratch() {
     scratch.on = true;
+    sweepscratch();
+}
+
+void sweepscratch() {
+    std::array<std::string, 2> bases = scratchbases();
+    for (std::size_t i = 0; i < bases.size(); ++i) {
+        if (i > 0 && bases[i] == bases[0])
+            continue;
+        std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(bases[i].c_str()), ::closedir);
+        if (!dir)
+            continue;
+        while (const dirent* entry = ::readdir(dir.get()))
+            sweepone(::dirfd(dir.get()), entry->d_name);
+    }
 }
 
 void endscratch() {
@@ -90,11 +161,12 @@ const std::string& scratchdir() {
 }
 
 void removescratch() {
+    // Runs in signal handlers too: no allocation.
     if (scratch.dir.empty() || scratch.owner != ::getpid())
         return;
     int dfd = ::open(scratch.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
-        removeentries(dfd, true);
+        emptydir(dfd);
         ::close(dfd);
     }
     ::rmdir(scratch.dir.c_str());

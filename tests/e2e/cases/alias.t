@@ -30,11 +30,16 @@ three
 four
 x
 
-=== malformed definitions are refused
+=== malformed definitions are refused with -1
 --- stdin
 alias a6
+echo $status
 alias a7='echo seven'
+echo $status
 alias
+--- stdout
+-1
+-1
 --- stderr
 Improper environment string format!!
 Improper environment string format!!
@@ -106,6 +111,7 @@ say
 x
 --- stderr
  say y: File not found
+--- status: 154
 
 === an alias is expanded once, also when its value names itself
 --- stdin
@@ -118,6 +124,7 @@ twice
 again x
 --- stderr
 other z: File not found
+--- status: 154
 
 === alias names are case-sensitive
 --- stdin

@@ -136,14 +136,19 @@ b=r
 c=kept
 a='p q'
 
-=== read at end of input gives 1 and changes nothing
+=== read at end of input gives 1 and changes nothing; a last line without its line end is read
 --- file: empty.txt
 --- file: noeol.txt escaped
 partial\
+--- file: ctrlz.txt escaped
+\x1a\
 --- stdin
 set x=kept
 read x < empty.txt
 error
+read x < ctrlz.txt
+error
+echo $x
 read x < noeol.txt
 error
 echo $x
@@ -151,6 +156,8 @@ echo $x
 return code of last command 1
 return code of last command 1
 kept
+return code of last command 0
+partial
 
 === read with no names consumes a line, and joins continued lines
 --- file: in.txt
@@ -197,3 +204,53 @@ mon > f
 --- stderr any
 --- expect-file: f
 \
+
+=== output a builtin cannot write is reported, and the builtin gives -1
+--- env: DOSDRIVES=C:{C};D:/dev
+--- mkdir: sub
+--- stdin
+pushd sub
+alias ll ls
+echo x > d:/full
+echo echo $status
+pwd > d:/full
+echo pwd $status
+dirs > d:/full
+echo dirs $status
+du > d:/full
+echo du $status
+set > d:/full
+echo set $status
+alias > d:/full
+echo alias $status
+commands > d:/full
+echo commands $status
+error > d:/full
+echo error $status
+version >& d:/full
+echo version $status
+mon >& d:/full
+echo mon $status
+switchar >& d:/full
+echo switchar $status
+--- stdout
+echo -1
+pwd -1
+dirs -1
+du -1
+set -1
+alias -1
+commands -1
+error -1
+version -1
+mon -1
+switchar -1
+--- stderr
+echo : can't write stdout
+pwd : can't write stdout
+dirs : can't write stdout
+du : can't write stdout
+set : can't write stdout
+alias : can't write stdout
+commands : can't write stdout
+error : can't write stdout

@@ -151,6 +151,7 @@ copying nosuch to b
 copy : can't open nosuch
 copy: File not found
 --- expect-nofile: b
+--- status: 255
 
 === one source that is a directory fails to open
 --- mkdir: d
@@ -311,3 +312,102 @@ copying a to d/b
 A
 --- expect-file-raw: d/b
 A
+
+=== cp into a directory replaces an entry whose name differs only in case
+--- file: a
+new a
+--- file: notes.txt
+new notes
+--- file: sub/A
+old A
+--- file: sub/NOTES.TXT
+old notes
+--- file: two/A
+old A
+--- file: l1
+new long
+--- file: l2
+old long
+--- stdin
+cp l1 "My Notes.txt"
+cp l2 "sub/my notes.TXT"
+cp a sub
+cp notes.txt a two
+cp "My Notes.txt" sub
+cp a d:
+echo $status
+--- drive: D
+--- file: D:A
+old A on d
+--- stdout
+0
+--- stderr
+copying l1 to My Notes.txt
+copying l2 to sub/my notes.TXT
+copying a to sub/a
+copying notes.txt to two/notes.txt
+copying a to two/a
+copying My Notes.txt to sub/My Notes.txt
+copying a to d:a
+--- expect-file-raw: sub/A
+new a
+--- expect-file-raw: two/A
+new a
+--- expect-file-raw: two/notes.txt
+new notes
+--- expect-file-raw: sub/NOTES.TXT
+old notes
+--- expect-file-raw: sub/my notes.TXT
+new long
+--- expect-file-raw: D:A
+new a
+--- expect-nofile: sub/a
+--- expect-nofile: two/a
+--- expect-nofile: sub/My Notes.txt
+--- expect-nofile: D:a
+
+=== a device copied into a directory is the device there: nothing is made
+--- drive: D
+--- mkdir: sub
+--- stdin
+cp nul sub
+cp prn.txt sub/
+cp aux d:
+cp con d:
+echo $status
+--- stdout
+0
+--- stderr
+copying nul to sub/nul
+copying prn.txt to sub/prn.txt
+copying aux to d:aux
+copying con to d:con
+--- expect-nofile: sub/NUL
+--- expect-nofile: sub/PRN
+--- expect-nofile: sub/nul
+--- expect-nofile: sub/prn.txt
+--- expect-nofile: D:AUX
+--- expect-nofile: D:CON
+
+=== a file copied over a hidden or system file has normal attributes
+--- file: a
+new
+--- file: h
+old
+--- file: s
+old
+--- dosattr: h 22
+--- dosattr: s 24
+--- stdin
+cp a h
+cp a s
+chmod h s
+--- stderr
+copying a to h
+copying a to s
+current attribute for h = 20
+new attribute for h = 20
+current attribute for s = 20
+new attribute for s = 20
+--- expect-file-raw: h
+new

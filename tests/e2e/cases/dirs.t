@@ -82,6 +82,74 @@ rmdir : path not found
 rmdir : access denied
 rmdir : can't remove current directory
 
+=== md, cd and rd take a trailing separator alike
+--- file: f.txt
+x
+--- stdin
+md newd/
+echo md slash $status
+md two\\
+echo md backslash $status
+md deep//
+echo md two slashes $status
+md newd/
+echo md existing $status
+md f.txt/
+echo md file $status
+md /
+echo md root $status
+cd newd/
+pwd
+cd ..
+rd newd/
+echo rd $status
+ls -c
+--- stdout
+md slash 0
+md backslash 0
+md two slashes 0
+md existing -1
+md file -1
+md root -1
+/newd
+rd 0
+
+*.*
+deep/           
+f.txt           
+tmp/            
+two/            
+\r\n\
+--- stderr
+mkdir : access denied
+mkdir : access denied
+mkdir : access denied
+
+=== cd into a directory the user may not search is refused
+--- strict-permissions
+--- mkdir: shut
+--- mkdir: readonly/inner
+--- mode: shut 0
+--- mode: readonly 444
+--- stdin
+cd shut
+echo cd shut $status
+cd readonly
+echo cd readonly $status
+pushd shut
+echo pushd $status
+dirs
+pwd
+--- stdout
+cd shut -1
+cd readonly -1
+pushd -1
+/
+--- stderr
+chdir : access denied
+chdir : access denied
+pushd : access denied
+
 === a long host name is reached and shown by its alias
 --- mkdir: Long Directory Name/inner
 --- stdin
@@ -250,6 +318,7 @@ pushd > f
 usage : pushd newdirusage : pushd newdir\
 --- expect-file: f
 \r\n\
+--- status: 255
 
 === popd after the saved directory was removed still drops it
 --- mkdir: keep

@@ -35,6 +35,7 @@ return code of last command 1
 --- stderr
 missing: File not found
 --- expect-file: made
+--- status: 1
 
 === builtin names are found in any case, whole
 --- stdin
@@ -46,6 +47,7 @@ upper
 mixed
 --- stderr
 echox not: File not found
+--- status: 154
 
 === a builtin gets quoted words without their quotes
 --- stdin
@@ -87,6 +89,7 @@ frob a "b c" 'd'
 error
 --- stdout
 3:a:b c:d\nreturn code of last command 3
+--- status: 3
 
 === no program to run: 666 and the report names the whole command
 --- stdin
@@ -96,16 +99,15 @@ error
 return code of last command 666
 --- stderr
 frob x "y z": File not found
+--- status: 154
 
-=== a script's commands start with their handles on the console
+=== a script's commands start with their handles where the script's redirection put them
 --- file: frob.sh
 echo inner
 --- stdin
 frob > out
---- stdout
-inner
 --- expect-file: out
-\
+inner
 
 === with -v a script echoes each piped segment with its pipe file
 --- args: -v

@@ -46,27 +46,28 @@ echo d:*.txt
 --- stdout
 d:B.TXT
 
-=== a pattern that matches nothing is removed
+=== a pattern that matches nothing stays as typed
 --- file: a.c
 --- stdin
-echo x *.xyz y nosuch/*.c
+echo x *.xyz y nosuch/*.c sub\\*.c
 --- stdout
-x y
+x *.xyz y nosuch/*.c sub\*.c
 
-=== a line of patterns without matches runs nothing
+=== a line of patterns without matches runs its first word as a command
 --- stdin
-history 0
 *.xyz nosuch/*
 echo $status
 --- stdout
--1
+666
+--- stderr
+*.xyz nosuch/*: File not found
 
 === quoted patterns stay, a quote later in the word does not protect
 --- file: a.c
 --- stdin
-echo '*.c' "*.c" x'*'
+echo '*.c' "*.c" x'*' a.c'*'
 --- stdout
-*.c *.c
+*.c *.c x'*' a.c'*'
 
 === a subdirectory holds . and ..
 --- cwd: sub
@@ -107,3 +108,49 @@ echo next
 next
 --- stderr
 No closing quotes on command line
+
+=== a kept pattern never shifts the words after it
+--- file: main.c
+main
+--- file: util.c
+util
+--- file: bin/args
+#!/bin/sh
+for a; do printf '[%s]' "$a"; done
+echo
+--- mode: bin/args 755
+--- stdin
+set PATH=c:/bin
+cp *.c *.bak
+echo cp $status
+rm *.bak
+echo rm $status
+args . -name *.h
+cat main.c util.c
+--- stdout
+cp -1
+rm -1
+[.][-name][*.h]\n\
+main
+util
+--- stderr
+cp : *.bak isn't a directory
+rm: File not found
+
+=== a clean step that finds nothing fails, so && stops there
+--- file: build.sh
+echo building
+--- file: clean.sh
+rm *.obj
+--- stdin
+clean && build
+echo $status
+rm *.obj && build
+clean || echo nothing to clean
+--- stdout
+-1
+nothing to clean
+--- stderr
+rm: File not found
+rm: File not found
+rm: File not found

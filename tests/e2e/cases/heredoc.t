@@ -68,6 +68,7 @@ END
 error
 --- stdout
 return code of last command 1
+--- status: 1
 
 === input ending before the delimiter runs nothing
 --- stdin

@@ -50,6 +50,7 @@ printenv PATH
 --- stderr
 PATH : no drive shows /usr/bin
 printenv PATH: File not found
+--- status: 154
 
 === a wrong DOSDRIVES entry is named and left out
 --- env: DOSDRIVES=C:{C};D:{C}/nosuch;dd;Q:;/:1

@@ -15,19 +15,21 @@ echo abc\\\r\ndef\r\nec\rho h\ri\r\n
 abcdef
 hi
 
-=== a last line without a line end is not run
+=== a last line without a line end runs
 --- stdin noeol
 echo one
 echo two
 --- stdout
 one
+two
 
-=== a backslash as the last byte ends the input
+=== a backslash as the last byte ends the last line, which runs without it
 --- stdin noeol
 echo one
 echo two\
 --- stdout
 one
+two
 
 === a backslash before end of input in the middle of a join
 --- stdin noeol
@@ -36,6 +38,7 @@ echo two \
 three\
 --- stdout
 one
+two three
 
 === empty and blank lines are passed over
 --- stdin

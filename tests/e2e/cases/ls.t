@@ -388,7 +388,7 @@ echo x s*
 
 *.*
 plain.txt       
-x
+x s*
 
 *.*
 plain.txt       secret~1        
@@ -396,7 +396,7 @@ x SECRET~1
 
 *.*
 plain.txt       
-x
+x s*
 
 *.*
 plain.txt       secret~1        
@@ -576,8 +576,8 @@ echo $status
 -1
 -1
 --- stderr
-ls : error writing output
-ls : error writing output
+ls : can't write stdout
+ls : can't write stdout
 
 === sizes past 4 GiB show whole, and the byte total counts in 64 bits
 --- size: g/five 5368709120
@@ -635,7 +635,7 @@ t/*.*
 
 0 bytes in 6 files {N} out of {N} bytes available on C:
 
-=== -R goes on past a directory it cannot read and never enters one it is already in
+=== -R goes on past a directory it cannot read and never lists one directory twice
 --- strict-permissions
 --- file: r/a/a.c
 --- mkdir: r/bad
@@ -663,17 +663,58 @@ inner/
 
 r/a/toc/inner/*.*
 up/             x.c             
-
-r/c/*.*
-inner/          
-
-r/c/inner/*.*
-up/             x.c             
 -1
 -1
 --- stderr
 ls : no files matching r/bad/*.*
 ls : no files matching r/bad/*.*
+
+=== -R lists directories that all link to each other once each
+--- mkdir: r/d1
+--- mkdir: r/d2
+--- mkdir: r/d3
+--- symlink: r/d1/l2 ../d2
+--- symlink: r/d1/l3 ../d3
+--- symlink: r/d2/l1 ../d1
+--- symlink: r/d2/l3 ../d3
+--- symlink: r/d3/l1 ../d1
+--- symlink: r/d3/l2 ../d2
+--- stdin
+ls -R r
+echo $status
+ls -R r/d2 r/d2
+--- stdout
+
+r/*.*
+d1/             d2/             d3/             
+
+r/d1/*.*
+l2/             l3/             
+
+r/d1/l2/*.*
+l1/             l3/             
+
+r/d1/l2/l3/*.*
+l1/             l2/             
+0
+
+r/d2/*.*
+l1/             l3/             
+
+r/d2/l1/*.*
+l2/             l3/             
+
+r/d2/l1/l3/*.*
+l1/             l2/             
+
+r/d2/*.*
+l1/             l3/             
+
+r/d2/l1/*.*
+l2/             l3/             
+
+r/d2/l1/l3/*.*
+l1/             l2/             
 
 === a hidden and a system file, with and without -a, and their modes
 --- file: h/plain.txt
@@ -745,4 +786,15 @@ level014/
 
 deep/level001/level002/level003/level004/level005/level006/level007/level008/level009/level010/level011/level012/level013/level014/*.*
 end.txt         
+0
+
+=== -R past the host's path-length limit reports where it stops and gives -1
+--- mkdir: deep/dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd repeat 80
+--- stdin
+ls -R deep >& out
+echo $status
+fgrep ": Path not found" out > nul
+echo $status
+--- stdout
+-1
 0

@@ -60,6 +60,7 @@ intradirectory delete then rename : moving sub to app.cfg
 mv: Access denied
 --- expect-file-raw: app.cfg
 settings
+--- status: 255
 
 === onto an existing file elsewhere on the drive
 --- file: a
@@ -374,3 +375,70 @@ mv: Access denied
 moving c to f
 moving f to nul
 mv: Access denied
+
+=== mv into a directory replaces an entry whose name differs only in case
+--- drive: D
+--- file: a
+new a
+--- file: b
+new b
+--- file: c
+new c
+--- file: sub/A
+old A
+--- file: sub/B
+old B
+--- file: D:C
+old C
+--- stdin
+mv a sub
+mv b . sub
+mv c d:
+echo $status
+--- stdout
+0
+--- stderr
+moving a to sub/a
+moving b to sub/b
+moving c to d:c
+--- expect-file-raw: sub/A
+new a
+--- expect-file-raw: sub/B
+new b
+--- expect-file-raw: D:C
+new c
+--- expect-nofile: sub/a
+--- expect-nofile: sub/b
+--- expect-nofile: D:c
+--- expect-nofile: a
+--- expect-nofile: b
+--- expect-nofile: c
+
+=== a device is not moved, in any form
+--- drive: D
+--- file: a
+A
+--- mkdir: sub
+--- stdin
+mv con sub
+echo $status
+mv nul d:
+mv prn.txt sub/x
+mv aux new
+mv nul a sub
+echo $status
+--- stdout
+-1
+-1
+--- stderr
+mv : con is a device, not moved
+mv : nul is a device, not moved
+mv : prn.txt is a device, not moved
+mv : aux is a device, not moved
+mv : nul is a device, not moved
+--- expect-file-raw: a
+A
+--- expect-nofile: sub/CON
+--- expect-nofile: D:NUL
+--- expect-nofile: sub/x
+--- expect-nofile: new

@@ -50,14 +50,14 @@ echo b
 --- stdout
 b
 
-=== a script in a pipe does not read the pipe file
+=== a script in a pipe reads the pipe file
 --- file: s.sh
 read x
 echo x=[ $x ]
 --- stdin
 echo data | s
 --- stdout
-x=[ ]
+x=[ data ]
 
 === the pipe protocol as the verbose echo shows it
 --- file: p.sh
@@ -94,7 +94,7 @@ x
 hi hi
 --- expect-nofile: tmp/shtmp1
 
-=== with NOCLOBBER a stage may not write a pipe file the line already wrote
+=== with NOCLOBBER a stage still writes a pipe file the line already wrote
 --- file: hcat
 #!/bin/sh
 cat
@@ -102,12 +102,13 @@ cat
 --- stdin
 set NOCLOBBER=1
 echo one | hcat | hcat | hcat
+echo one | hcat | fgrep x | hcat
+echo $status
 --- stdout
 one
---- stderr
-redirect : /tmp/shtmp1 exists
+0
 
-=== a script as a pipe stage leaves the pipe to the stage after it
+=== a script as a pipe stage writes the pipe to the stage after it
 --- file: frob.sh
 echo frob ran
 --- file: t.sh
@@ -116,27 +117,27 @@ echo y=[ $y ]
 --- stdin
 t -v
 --- stdout
-frob ran
-y=[ ]
+y=[ frob ran ]
 --- stderr
 echo x  > /tmp/shtmp1
  frob  < /tmp/shtmp1 > /tmp/shtmp2
 echo frob ran
  read y < /tmp/shtmp2
-echo y=[ ]
+echo y=[ frob ran ]
 
-=== sh as a pipe stage runs what the pipe gives it and leaves the next pipe to the next stage
+=== sh as a pipe stage runs what the pipe gives it and writes the next pipe for the next stage
 --- file: t.sh
-echo echo b | sh | sh
+echo echo echo b | sh | sh
 --- stdin
 t -v
 --- stdout
 b
 --- stderr
-echo echo b  > /tmp/shtmp1
+echo echo echo b  > /tmp/shtmp1
  sh  < /tmp/shtmp1 > /tmp/shtmp2
-echo b
+echo echo b
  sh < /tmp/shtmp2
+echo b
 
 === sh reading a pipe keeps its lines when they use pipes of their own
 --- file: cmds
@@ -229,3 +230,18 @@ end
 --- stderr
 cat : can't write stdout
 redirect : /tmp/shtmp1 cut short: disk full
+
+=== a pipe file a command made read-only never hands its old contents on
+--- stdin
+echo old | chmod -w /tmp/shtmp1
+echo new | cat
+echo one | cat | chmod -w /tmp/shtmp2 | cat | fgrep one
+echo $status
+--- stdout
+new
+1
+--- stderr
+current attribute for /tmp/shtmp1 = 20
+new attribute for /tmp/shtmp1 = 21
+current attribute for /tmp/shtmp2 = 20
+new attribute for /tmp/shtmp2 = 21

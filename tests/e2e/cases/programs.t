@@ -10,6 +10,7 @@ error
 --- stdout
 frob ran: a b\n\
 return code of last command 3
+--- status: 3
 
 === a program that ends normally gives status 0
 --- file: ok
@@ -33,6 +34,7 @@ killed
 error
 --- stdout
 return code of last command 527
+--- status: 15
 
 === quotes are removed and their grouping is kept for a host program
 --- file: count
@@ -82,6 +84,7 @@ return code of last command 666
 --- stderr
 frob: File not found
 frob x y: File not found
+--- status: 154
 
 === the report names the error of the last attempt
 --- file: bad.exe
@@ -96,6 +99,7 @@ return code of last command 666
 --- stderr
 bad: Invalid format
 worse: File not found
+--- status: 154
 
 === a .COM or .BAT that is no host executable is a DOS program, which needs DOSBox
 --- file: old.com
@@ -111,6 +115,7 @@ return code of last command 666
 --- stderr
 old: DOS program, needs dosbox (apt-get install dosbox)
 job: DOS program, needs dosbox (apt-get install dosbox)
+--- status: 154
 
 === .com comes before .exe
 --- file: frob.com

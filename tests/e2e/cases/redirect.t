@@ -162,6 +162,39 @@ nodir/f: Path not found
 nodir\f: Path not found
 --- expect-nofile: nodir
 
+=== a name holding a quote is never created, and the command does not run
+--- file: old"q
+kept
+--- file: a.txt
+a
+--- stdin
+echo x > "my notes.txt"
+echo y >> "b.txt"
+echo z >& 'c"d'
+md 'e"f'
+echo md $status
+mv a.txt 'g"h'
+echo mv $status
+cat 'old"q'
+ls -c
+--- stdout
+md -1
+mv -1
+kept
+
+*.*
+a.txt           
+old_q~1         
+tmp/            
+\r\n\
+--- stderr
+"my notes.txt": Path not found
+"b.txt": Path not found
+'c"d': Path not found
+mkdir : path not found
+moving a.txt to g"h
+mv: Path not found
+
 === earlier redirections of a failing command have taken effect
 --- file: f
 full
@@ -183,6 +216,7 @@ error
 return code of last command 1
 --- stderr
 nodir/x: Path not found
+--- status: 1
 
 === an operator without a name runs nothing
 --- stdin

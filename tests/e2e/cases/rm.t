@@ -45,6 +45,7 @@ rm: File not found
 --- expect-nofile: a
 --- expect-nofile: b
 --- expect-nofile: c
+--- status: 255
 
 === a read-only file is refused until it is writable
 --- file: f

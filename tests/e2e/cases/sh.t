@@ -33,7 +33,7 @@ outer top
 inner deeper
 outer again deeper
 
-=== exit inside a script ends only the script, which returns 0
+=== exit inside a script ends only the script, with the status of the command before it
 --- file: s.sh
 echo in s
 frob
@@ -45,7 +45,7 @@ error
 echo after
 --- stdout
 in s
-return code of last command 0
+return code of last command 666
 after
 --- stderr
 frob: File not found

@@ -50,6 +50,7 @@ a
 b
 b
 c
+--- status: 1
 
 === a failed redirection leaves the status that && and || decide on
 --- stdin
@@ -118,6 +119,7 @@ No closing quotes on command line!
  #echo x
 --- stderr
 #echo x: File not found
+--- status: 154
 
 === NOGLOB set to 1 stops wildcard expansion, any other value does not
 --- file: a.c

@@ -45,3 +45,19 @@
 > echo still here
 < \nstill here\r
 < 2% 
+
+=== Ctrl-C while a document is typed ends it and abandons the command
+< 0% 
+> set x=old
+< 1% 
+> frob
+< 2% 
+> read x <<END; error
+> typed line
+sleep 0.3
+>raw \x03
+< return code of last command 666\r
+< 3% 
+> echo x=$x END
+< \nx=old END\r
+< 4% 

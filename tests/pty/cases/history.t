@@ -174,3 +174,14 @@
 > all
 < \nval set X=val A.C\r
 < 3% 
+
+=== history that cannot be written says so and gives -1
+--- env: DOSDRIVES=C:{C};D:/dev
+< 0% 
+> echo one
+< 1% 
+> history > d:/full
+< history : can't write stdout\r
+< 2% 
+> echo $status
+< \n-1\r

@@ -7,6 +7,7 @@ to the log
 --- steps
 <! to the log
 < frob: File not found
+--- status: 154
 
 === at the terminal with standard output redirected, the prompt stays on the terminal
 --- stdout
@@ -42,6 +43,7 @@ frob
 frob: File not found
 --- steps
 < shown\r
+--- status: 154
 
 === console reads still come from the terminal while the script is a file
 --- stdin

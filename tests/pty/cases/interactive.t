@@ -94,3 +94,30 @@ echo on
 > echo outer
 < \nouter\r
 < 2% 
+
+=== a session at the console ends with 0 whatever its last command returned
+< 0% 
+> frob
+< File not found\r
+< 1% 
+> exit
+--- status: 0
+
+=== at the console a script reads the keyboard and the prompt comes back after it
+--- file: s.sh
+read x
+echo got $x
+frob
+--- steps
+< 0% 
+> s
+sleep 0.3
+> typed
+< got typed\r
+< File not found\r
+< 1% 
+> error
+< return code of last command 666\r
+< 2% 
+>raw \x04
+--- status: 0

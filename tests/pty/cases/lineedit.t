@@ -129,6 +129,48 @@ sleep 0.2
 >keys echo al\e[D\t                               => echo ALPHA.TXTl
 >keys echo al*\t.txt                              => echo ALPHA.TXT
 >keys echo 'al\t'                                 => echo 'al'
+>keys echo x >be\t                                => echo x >BETA.C
+
+=== Tab completes a command's first word from builtins, aliases, scripts and programs
+--- file: bin/frobnicate
+#!/bin/sh
+echo frobbed "$@"
+--- mode: bin/frobnicate 755
+--- file: bin/frob-long.tool
+#!/bin/sh
+echo long
+--- mode: bin/frob-long.tool 755
+--- file: bin/frobnotes
+--- file: bin/.frobhidden
+--- mode: bin/.frobhidden 755
+--- file: bin/Deploy.sh
+--- file: bin/TOOL.EXE
+--- file: runme.sh
+--- mkdir: src
+--- env: TERM=xterm
+--- args: -v
+--- steps
+>keys set PATH=c:/bin                             => set PATH=c:/bin
+>keys alias greet 'echo hello'                    => alias greet 'echo hello'
+>keys mkd\tnew                                    => mkdir new
+>keys ECH\thi                                     => echo hi
+>keys gre\tthere                                  => echo hello there
+>keys frobn\tx                                    => frobnicate x
+< frobbed x\r
+>keys frob-\t                                     => frob-long.tool
+< long\r
+>keys dep\tnow                                    => Deploy now
+>keys too\t1                                      => tool 1
+>keys run\tfast                                   => runme fast
+>keys sr\t                                        => src/
+>keys echo a;ech\tb                               => echo b
+>keys echo a|fgr\ta                                => echo a > /tmp/shtmp1
+< fgrep a < /tmp/shtmp1\r\r\n
+>keys echo ech\tx                                 => echo echx
+>keys .fro\t1                                     => .frobhidden 1
+>keys frob\t
+< \r\nfrob-long.tool  frobnicate\r\n
+>keys n\tz                                        => frobnicate z
 
 === Tab with several names lists them and keeps the line
 --- file: beta.c
@@ -147,6 +189,21 @@ sleep 0.2
 < \r\nBETA.C   BINGO.C  SUB/     TMP/\r\n1% \e[Jecho 
 >keys x                                           => echo x
 
+=== after cls a list shows under the line and the line comes back below it
+--- file: beta.c
+--- file: bingo.c
+--- env: TERM=xterm
+--- args: -v
+--- steps
+< 0% 
+>keys cls                                         => cls
+< \e[2J\e[H1% 
+>keys echo b\t
+< \r\nBETA.C   BINGO.C\r\n1% \e[Jecho B
+>keys \t
+< \r\nBETA.C   BINGO.C\r\n1% \e[Jecho B
+>keys i\tx                                        => echo BINGO.C x
+
 === Ctrl-C drops the typed line and the shell reads on
 --- env: TERM=xterm
 --- args: -v
@@ -154,6 +211,23 @@ sleep 0.2
 >keys echo junk\x03
 < junk^C
 >keys echo ok                                     => echo ok
+
+=== Ctrl-C abandons a typed line for a fresh prompt on the row below
+--- env: TERM=xterm
+--- args: -v
+< 0% 
+>keys echo junk\x03
+< junk^C\r\n0% 
+>keys \x03
+<! ^C
+>keys echo ok                                     => echo ok
+< 1% 
+>keys read x\r
+>keys ab\x03
+< ab^C\r\n2% 
+>keys \x03
+<! 2% 
+>keys echo $status                                => echo 0
 
 === Ctrl-Z and Enter end the input
 --- env: TERM=xterm

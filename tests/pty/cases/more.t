@@ -149,3 +149,35 @@ sleep 0.3
 > cat out
 < \ntyped line\r
 < 3% 
+
+=== however more ends, the screen's colours are plain again before the line end
+--- file: fifty repeat 50
+line {I}
+--- file: tw repeat 23
+row {I}
+--- steps
+< 0% 
+> more fifty
+< 44% displayed - <ESC> = skip to next file
+>raw \x03
+< \e[0;1;33;44m\e[0m\r\r\n1% 
+> cat fifty | more
+< \e[7m
+>raw \x03
+< -more-\e[0m\r\r\n2% 
+> more fifty
+< 44% displayed
+>raw \e
+< \e[0m\r\r\n3% 
+> more tw
+< tw - 
+>raw x
+< skip to next file\e[0;1;33;44m\e[0m\r\r\n4% 
+> more
+> typed line
+< \e[1;33;44m\e[2J\e[Htyped line\r\r\n
+>raw \x03
+< \e[0mInterrupted\r
+< 5% 
+> echo plain
+< \nplain\r

@@ -30,7 +30,7 @@ echo kat ended
 
 === sh after sh in a pipe reads the pipe and starts no loop of its own
 < 0% 
-> echo echo b | sh | sh
+> echo echo echo b | sh | sh
 < \nb\r
 < 1% 
 > echo next
