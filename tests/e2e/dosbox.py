@@ -22,6 +22,9 @@ import sandbox  # noqa: E402
 from sandbox import Sandbox  # noqa: E402
 
 SKIP = 77
+# DOSBox runs flat out (cycles=max) for each case: a few at a time, so
+# that the tests beside this one keep their share of the machine.
+JOBS = 2
 SOURCES = os.path.join(HERE, "..", "dos")
 
 
@@ -125,7 +128,7 @@ def main():
             print(f"FAIL {sig.name}: {p}")
     status = sandbox.main(
         "dosbox", lambda sh, case: run.run_case(sh, with_programs(case, built, dosbox)),
-        os.cpu_count() or 2)
+        JOBS)
     return 1 if problems else status
 
 

@@ -153,17 +153,22 @@ class RunDir {
     std::string path_;
 };
 
+// False when a write fails or comes back short (a full disk).
+bool writeall(int fd, std::string_view data) {
+    while (!data.empty()) {
+        long put = hostwrite(fd, data.data(), data.size());
+        if (put <= 0)
+            return false;
+        data.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
 bool writefile(const std::string& path, std::string_view data) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    bool ok = true;
-    while (ok && !data.empty()) {
-        long put = hostwrite(fd, data.data(), data.size());
-        ok = put > 0;
-        if (ok)
-            data.remove_prefix(static_cast<std::size_t>(put));
-    }
+    bool ok = writeall(fd, data);
     return ::close(fd) == 0 && ok;
 }
 
@@ -209,16 +214,11 @@ std::string readinput(int fd) {
     return data;
 }
 
+// What the program wrote, to the command's handle (a full disk loses the
+// rest, as it would the program's own writes).
 void copyout(const std::optional<std::string>& data, int fd) {
-    if (!data || fd < 0)
-        return;
-    std::string_view rest = *data;
-    while (!rest.empty()) {
-        long put = hostwrite(fd, rest.data(), rest.size());
-        if (put <= 0)
-            return;
-        rest.remove_prefix(static_cast<std::size_t>(put));
-    }
+    if (data && fd >= 0)
+        writeall(fd, *data);
 }
 
 // ---- what DOSBox is given -----------------------------------------------------------
