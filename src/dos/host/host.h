@@ -2,7 +2,7 @@
 // above src/dos/ includes this header. Each section names the file that
 // defines what it declares; drives.h holds the drive table and the DOS path
 // form the file-system parts share, io.h what the handle, console and
-// Ctrl-C parts share.
+// Ctrl-C parts share, dosbox.h what the loader hands to DOSBox.
 #pragma once
 
 #include <string>
