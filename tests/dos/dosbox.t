@@ -33,6 +33,14 @@ tprog: to standard error
 tail=[ x]
 GREETING=[exe]
 
+=== output and error into one file: all of the output, then the error
+--- stdin
+tprog.exe both >& both.txt
+--- expect-file: both.txt
+tail=[ both]
+GREETING=[]
+tprog: to standard error
+
 === the status decides && and ||
 --- stdin
 set EXITCODE=0
