@@ -30,5 +30,8 @@ std::size_t translatetext(const char* p, std::size_t n, char* out, bool& ended);
 std::size_t translate(const char* p, std::size_t n, char* out, bool& ended);
 bool spreads();
 std::size_t translatespread(const char* p, std::size_t n, char* out, bool& ended);
+// And where it has AVX2, long lines a wide chunk at a time (widens() tells).
+bool widens();
+std::size_t translatewide(const char* p, std::size_t n, char* out, bool& ended);
 
 } // namespace rt
