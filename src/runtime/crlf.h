@@ -1,7 +1,7 @@
 // The text rules as the streams apply them a block at a time: how many bytes
 // pass through unchanged, and a block read translated into the bytes
 // written for it. Nothing outside src/runtime/ includes this header but its
-// unit test.
+// unit test and the benchmark that measures cat's floor.
 #pragma once
 
 #include <cstddef>

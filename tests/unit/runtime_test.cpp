@@ -168,12 +168,17 @@ TEST_F(Runtime, ACopyMovesTheBytesAReadAndAWriteWould) {
         }
         rt::fputs(text, out.get());
         rt::fclose(out);
-        in = rt::fopen(dir / "f", "r");
-        out = rt::fopen(dir / "h", "w");
-        EXPECT_EQ(rt::fcopy(in.get(), out.get()), 0);
-        EXPECT_EQ(rt::fgetc(in.get()), rt::kEof); // a Ctrl-Z ends the text
-        EXPECT_EQ(rt::fclose(out), 0);
-        EXPECT_EQ(readfile(dir / "h"), readfile(dir / "g")) << raw.size();
+        // Also after output that the stream holds: the copy then fills the
+        // block it holds first, and its pieces fall elsewhere.
+        for (const std::string& held : {std::string(), std::string(1001, 'p')}) {
+            in = rt::fopen(dir / "f", "r");
+            out = rt::fopen(dir / "h", "w");
+            rt::fputs(held, out.get());
+            EXPECT_EQ(rt::fcopy(in.get(), out.get()), 0);
+            EXPECT_EQ(rt::fgetc(in.get()), rt::kEof); // a Ctrl-Z ends the text
+            EXPECT_EQ(rt::fclose(out), 0);
+            EXPECT_EQ(readfile(dir / "h"), held + readfile(dir / "g")) << raw.size();
+        }
     }
 }
 
