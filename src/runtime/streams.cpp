@@ -72,6 +72,7 @@ class Stream {
 
     int getc();
     std::size_t gettext(std::string& text, std::size_t max, bool toline);
+    std::size_t getlines(std::string& text, std::size_t max);
     int put(std::string_view text);
     int copyto(Stream& to);
     int flush();
@@ -93,7 +94,7 @@ class Stream {
     bool buffered_; // a file stream; device and standard streams write each call at once
     int slot_;
     bool eof_ = false;
-    bool failed_ = false;               // a write failed or came back short
+    bool failed_ = false;               // a read failed, or a write failed or came back short
     Pending out_;                       // translated bytes not yet written
     std::unique_ptr<char[]> in_;        // bytes read ahead, untranslated
     std::size_t inlen_ = 0, inpos_ = 0; // how many there are, how many are taken
@@ -186,12 +187,17 @@ bool Stream::fill() {
     // command to command.
     if ((eof_ && slot_ != kNoSlot) || writing_ || handle_ < 0)
         return false;
+    if (slot_ == kNoSlot)
+        failed_ = false; // as takes() has it for writing
+
     std::size_t size = buffered_ ? kStreamBuffer : 1;
     if (!in_)
         in_ = std::make_unique<char[]>(size);
     long got = dos::read(handle_, in_.get(), size);
     if (got <= 0) {
+        // A read that fails ends the text too, and is told by ferror.
         eof_ = true;
+        failed_ = got < 0;
         return false;
     }
     inlen_ = static_cast<std::size_t>(got);
@@ -246,6 +252,40 @@ std::size_t Stream::gettext(std::string& text, std::size_t max, bool toline) {
         // NUL and CR are dropped; a run of them (a hole in a file) at once.
         while (inpos_ < inlen_ && (in_[inpos_] == '\0' || in_[inpos_] == '\r'))
             ++inpos_;
+    }
+    return got;
+}
+
+// Whole lines as gettext takes text: up to the last LF among the next max
+// characters, looked for in the bytes read before they are translated and
+// before a Ctrl-Z, which ends the text.
+std::size_t Stream::getlines(std::string& text, std::size_t max) {
+    std::size_t got = 0;
+    while (got < max) {
+        if (inpos_ == inlen_ && !fill())
+            break;
+        const char* p = in_.get() + inpos_;
+        std::size_t n = std::min(inlen_ - inpos_, max - got);
+        const void* ctrlz = std::memchr(p, kCtrlZ, n);
+        if (ctrlz)
+            n = static_cast<std::size_t>(static_cast<const char*>(ctrlz) - p);
+        const void* lf = ::memrchr(p, '\n', n);
+        if (lf)
+            n = static_cast<std::size_t>(static_cast<const char*>(lf) - p) + 1;
+        // Only NUL and CR stop a run here, to be dropped: the LFs are text.
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t run = plainrun(p + i, n - i, false);
+            text.append(p + i, run);
+            got += run;
+            i += run;
+        }
+        inpos_ += n;
+        if (lf)
+            break;
+        if (ctrlz) {
+            endtext();
+            break;
+        }
     }
     return got;
 }
@@ -426,6 +466,10 @@ bool fgets(std::string& line, std::size_t max, Stream* s) {
 
 std::size_t fread(std::string& text, std::size_t max, Stream* s) {
     return s->gettext(text, max, false);
+}
+
+std::size_t freadlines(std::string& text, std::size_t max, Stream* s) {
+    return s->getlines(text, max);
 }
 
 int fcopy(Stream* in, Stream* out) {
