@@ -42,3 +42,15 @@ fi
 stages=$(($(best quiet shell 'cat big > p1') + $(best quiet shell 'fgrep e p1 > p2') + \
     $(best quiet shell 'cat p2 > out')))
 row "cat | fgrep e | cat (peer its stages)" "$(best quiet shell "$pipeline")" "$stages"
+
+# Memory: one line of 100 MB whose match comes at its end, so that it is
+# printed whole; the peak resident size of the shell that searches it.
+if [ -x /usr/bin/time ]; then
+    { head -c 100000000 /dev/zero | tr '\0' x; echo MATCH; } >line
+    echo 'fgrep MATCH line > out' >search.sh
+    DOSDRIVES="C:$work;/:-" /usr/bin/time -o mem -f %M setsid -w "$ours" <search.sh >/dev/null 2>&1
+    kb=$(tail -1 mem)
+    printf "%-40s %7s MB\n" "fgrep, a line of 100 MB: peak memory" "$((kb / 1024))"
+else
+    echo "/usr/bin/time: not installed (scripts/deps.sh --bench)"
+fi
