@@ -40,6 +40,9 @@ TEST(Fgrep, ALongLineFromAPipeIsPrintedWholeWhereverItsMatchLies) {
         {"first\nSTART" + piece + "\nlast\n", "START", "stdin 2: START" + piece + "\r\n", 0},
         {piece + "\nEND\n", "END", "stdin 2: END\r\n", 0},
         {piece + piece, "none", "", 1},
+        // Across the end of the first piece read.
+        {std::string(65534, 'a') + "MATCHb\n", "MATCH",
+         "stdin 1: " + std::string(65534, 'a') + "MATCHb\r\n", 0},
     };
     for (const Case& c : cases) {
         testutil::ChildResult r = fgreppiped(c.pattern, c.text);

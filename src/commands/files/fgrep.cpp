@@ -41,7 +41,7 @@ class Search {
     bool input(std::string_view name, rt::Stream* in) {
         name_ = name;
         line_ = 1;
-        matched_ = midline_ = printing_ = again_ = false;
+        matched_ = midline_ = printing_ = again_ = unread_ = false;
         held_.clear();
         bool back = !isdevice(rt::fileno(in));
         std::string text;
@@ -53,8 +53,10 @@ class Search {
             if (piece(text, at))
                 continue;
             // A long line matched past its first piece: read it again.
-            if (rt::fseek(in, start_, dos::fromstart) < 0)
+            if (rt::fseek(in, start_, dos::fromstart) < 0) {
+                unread_ = true;
                 break;
+            }
             midline_ = false;
             again_ = true;
             held_.clear();
@@ -63,6 +65,8 @@ class Search {
     }
 
     bool failed() const { return failed_; }
+    // A long line that matched could not be read again to be printed.
+    bool unread() const { return unread_; }
 
   private:
     static bool isdevice(int handle) {
@@ -125,8 +129,10 @@ class Search {
             return true;
         }
         if (start_ < 0) {
+            // Only what the new part can complete is searched again.
+            std::size_t from = held_.size() - std::min(held_.size(), overlap());
             held_ += part;
-            if (holds(held_)) {
+            if (!never_ && held_.find(pattern_, from) != std::string::npos) {
                 print(held_);
                 held_.clear();
                 printing_ = true;
@@ -144,12 +150,14 @@ class Search {
     // What of a long line is kept to find a match that goes on into the
     // next piece: all of it where the input cannot go back.
     void keep(std::string_view text) {
-        std::size_t overlap = pattern_.empty() ? 0 : pattern_.size() - 1;
         if (start_ < 0)
             held_.assign(text);
         else
-            held_.assign(text.substr(text.size() - std::min(text.size(), overlap)));
+            held_.assign(text.substr(text.size() - std::min(text.size(), overlap())));
     }
+
+    // How much of the text before a piece a match can begin in.
+    std::size_t overlap() const { return pattern_.empty() ? 0 : pattern_.size() - 1; }
 
     void endline() {
         midline_ = printing_ = false;
@@ -203,6 +211,7 @@ class Search {
     rt::Stream* out_;
     bool never_ = false;
     bool failed_ = false;
+    bool unread_ = false;
     std::string_view name_;
     long long line_ = 1;
     bool matched_ = false;
@@ -236,7 +245,7 @@ int fgrepfiles(int argc, char** argv) {
             return;
         }
         found |= search.input(name, in);
-        if (rt::ferror(in)) {
+        if (rt::ferror(in) || search.unread()) {
             readerror(kFgrep, name);
             whole = false;
         }
