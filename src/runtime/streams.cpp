@@ -22,6 +22,8 @@ class Pending {
     std::size_t size() const { return end_ - start_; }
     bool empty() const { return start_ == end_; }
     void append(std::string_view bytes) {
+        if (bytes.empty())
+            return;
         std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
         end_ += bytes.size();
     }
