@@ -29,7 +29,7 @@ class Pending {
     }
     // Room for n more bytes after the text; grow(k) makes k of them text.
     // What drop left before the text may be written over now.
-    char* room(std::size_t n);
+    char* room(std::size_t n) { return end_ + n <= cap_ ? buf_.get() + end_ : moveup(n); }
     void grow(std::size_t k) { end_ += k; }
     // The first n bytes are no longer held; they stay where they are until
     // the next room(), so a write can still take them from there.
@@ -39,28 +39,38 @@ class Pending {
             start_ = end_ = 0;
     }
     void clear() { start_ = end_ = 0; }
+    // The text to the front of the buffer, once what drop left there has
+    // been written: the room after it is whole again.
+    void settle() {
+        if (start_ > 0)
+            std::memmove(buf_.get(), buf_.get() + start_, size());
+        end_ -= start_;
+        start_ = 0;
+    }
 
   private:
+    char* moveup(std::size_t n);
+
     std::unique_ptr<char[]> buf_;
     std::size_t cap_ = 0, start_ = 0, end_ = 0;
 };
 
-char* Pending::room(std::size_t n) {
-    if (end_ + n > cap_) {
-        std::size_t held = size();
-        if (held + n <= cap_) {
-            std::memmove(buf_.get(), buf_.get() + start_, held);
-        } else {
-            std::size_t cap = std::max({2 * cap_, held + n, std::size_t{256}});
-            auto buf = std::make_unique_for_overwrite<char[]>(cap);
-            if (held > 0)
-                std::memcpy(buf.get(), buf_.get() + start_, held);
-            buf_ = std::move(buf);
-            cap_ = cap;
-        }
-        start_ = 0;
-        end_ = held;
+// Room at the end, found by moving the text to the front or into a larger
+// buffer.
+char* Pending::moveup(std::size_t n) {
+    std::size_t held = size();
+    if (held + n <= cap_) {
+        std::memmove(buf_.get(), buf_.get() + start_, held);
+    } else {
+        std::size_t cap = std::max({2 * cap_, held + n, std::size_t{256}});
+        auto buf = std::make_unique_for_overwrite<char[]>(cap);
+        if (held > 0)
+            std::memcpy(buf.get(), buf_.get() + start_, held);
+        buf_ = std::move(buf);
+        cap_ = cap;
     }
+    start_ = 0;
+    end_ = held;
     return buf_.get() + end_;
 }
 
@@ -321,6 +331,7 @@ int Stream::flushblocks() {
         out_.clear(); // as flush drops what it could not write
         return kEof;
     }
+    out_.settle(); // what is left is less than a block, and usually a line
     return 0;
 }
 
