@@ -74,7 +74,7 @@ build-bench/build.ninja:
 # Only what the benchmarks run: at -O3 GCC 12 warns falsely (-Wrestrict) on
 # string copies in the unit tests, which the test builds compile at -O2.
 bench: build-bench/build.ninja
-	cmake --build build-bench -j $(JOBS) --target shell dirsearch
+	cmake --build build-bench -j $(JOBS) --target shell dirsearch textcopy
 	bench/run.sh build-bench
 
 format:

@@ -21,11 +21,15 @@ bool BufWriter::flush() {
     // twice.
     std::string pending;
     pending.swap(held_);
-    long written = dos::write(handle_, pending.data(), pending.size());
-    failed_ = written != static_cast<long>(pending.size());
+    writeout(pending);
     pending.clear(); // its room is kept for what follows
     held_.swap(pending);
     return !failed_;
+}
+
+void BufWriter::writeout(std::string_view bytes) {
+    long written = dos::write(handle_, bytes.data(), bytes.size());
+    failed_ = written != static_cast<long>(bytes.size());
 }
 
 } // namespace shell

@@ -25,6 +25,13 @@ class BufWriter {
     void put(std::string_view bytes) {
         if (failed_)
             return;
+        // Nothing to join it to: written without a copy (a write of no
+        // bytes would cut a DOS file short).
+        if (writeat_ == 0 && held_.empty()) {
+            if (!bytes.empty())
+                writeout(bytes);
+            return;
+        }
         held_.append(bytes);
         due();
     }
@@ -48,6 +55,7 @@ class BufWriter {
     bool failed() const { return failed_; }
 
   private:
+    void writeout(std::string_view bytes);
     void due() {
         if (held_.size() >= writeat_)
             flush();

@@ -19,11 +19,13 @@ constexpr std::string_view kNoClosingQuotes = "No closing quotes on command line
 
 // ---- Opening, reading and writing ------------------------------------------------------
 //
-// "can't open NAME"; "cat : can't write stdout"; "cp : error writing NAME".
+// "can't open NAME"; "cat : can't write stdout"; "cp : error writing NAME";
+// "cat : error reading NAME".
 
 constexpr std::string_view kCantOpen = "can't open ";
 constexpr std::string_view kCantWrite = "can't write ";
 constexpr std::string_view kErrorWriting = "error writing ";
+constexpr std::string_view kErrorReading = "error reading ";
 constexpr std::string_view kStdin = "stdin";
 constexpr std::string_view kStdout = "stdout";
 constexpr std::string_view kStderr = "stderr";

@@ -182,6 +182,10 @@ struct FileId {
     bool operator==(const FileId&) const = default;
 };
 int fileid(std::string_view path, FileId& out, Match match = Match::dos);
+// The identity of the regular file open on handle, so that a filter can
+// tell its input from the file it writes. 0, or -1 with 6 for a handle not
+// open and 5 for a device, a pipe or anything else that is no regular file.
+int handleid(int handle, FileId& out);
 
 // 3Ch for a copy of the file open on handle like: a new file's group and
 // other permissions are at most like's (the owner may read and write it);

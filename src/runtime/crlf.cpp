@@ -158,9 +158,62 @@ __attribute__((target("ssse3"))) std::size_t translatespread(const char* p, std:
         o += translate(p + i, n - i, out + o, ended);
     return o;
 }
+// Text of long lines, a wide chunk at a time: a chunk with at most one LF
+// goes over whole, and that LF's CR is put in by writing the rest of the
+// chunk again one byte further on. A chunk with more LFs, anything to drop
+// or a CR that is not right before its LF takes the spread.
+
+bool widens() {
+    static const bool avx2 = __builtin_cpu_supports("avx2") && spreads();
+    return avx2;
+}
+
+__attribute__((target("avx2,bmi,ssse3"))) std::size_t translatewide(const char* p, std::size_t n,
+                                                                    char* out, bool& ended) {
+    constexpr std::size_t kWide = 32;
+    const __m256i nul = _mm256_setzero_si256(), cr = _mm256_set1_epi8('\r'),
+                  lf = _mm256_set1_epi8('\n'), ctrlz = _mm256_set1_epi8(kCtrlZ);
+    std::size_t i = 0, o = 0;
+    ended = false;
+    // The second write reads up to a whole chunk past this one.
+    for (; i + 2 * kWide <= n; i += kWide) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        __m256i others = _mm256_or_si256(_mm256_cmpeq_epi8(v, nul), _mm256_cmpeq_epi8(v, ctrlz));
+        auto lfs = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, lf)));
+        auto crs = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, cr)));
+        auto dropped = static_cast<unsigned>(_mm256_movemask_epi8(others));
+        if ((dropped | crs | _blsr_u32(lfs)) != 0) {
+            if ((dropped | _blsr_u32(lfs)) == 0 && crs == lfs >> 1) {
+                // Its one LF has its CR already.
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + o), v);
+                o += kWide;
+                continue;
+            }
+            o += translatespread(p + i, kWide, out + o, ended);
+            if (ended)
+                return o;
+            continue;
+        }
+        unsigned at = _tzcnt_u32(lfs); // 32 when there is no LF
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + o), v);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + o + at + 1),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + at)));
+        out[o + at] = '\r';
+        o += kWide + (lfs != 0);
+    }
+    if (i < n)
+        o += translatespread(p + i, n - i, out + o, ended);
+    return o;
+}
 #else
 bool spreads() {
     return false;
+}
+bool widens() {
+    return false;
+}
+std::size_t translatewide(const char* p, std::size_t n, char* out, bool& ended) {
+    return translate(p, n, out, ended);
 }
 
 // Elsewhere the chunks' way is the only one.
@@ -170,6 +223,8 @@ std::size_t translatespread(const char* p, std::size_t n, char* out, bool& ended
 #endif
 
 std::size_t translatetext(const char* p, std::size_t n, char* out, bool& ended) {
+    if (widens())
+        return translatewide(p, n, out, ended);
     return spreads() ? translatespread(p, n, out, ended) : translate(p, n, out, ended);
 }
 

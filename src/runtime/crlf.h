@@ -1,7 +1,7 @@
 // The text rules as the streams apply them a block at a time: how many bytes
 // pass through unchanged, and a block read translated into the bytes
 // written for it. Nothing outside src/runtime/ includes this header but its
-// unit test.
+// unit test and the benchmark that measures cat's floor.
 #pragma once
 
 #include <cstddef>
@@ -30,5 +30,8 @@ std::size_t translatetext(const char* p, std::size_t n, char* out, bool& ended);
 std::size_t translate(const char* p, std::size_t n, char* out, bool& ended);
 bool spreads();
 std::size_t translatespread(const char* p, std::size_t n, char* out, bool& ended);
+// And where it has AVX2, long lines a wide chunk at a time (widens() tells).
+bool widens();
+std::size_t translatewide(const char* p, std::size_t n, char* out, bool& ended);
 
 } // namespace rt

@@ -22,7 +22,8 @@ namespace rt {
 //
 // A write that fails or comes back short (a full disk) marks the stream:
 // that write and every later one, its flush and its close return -1, and
-// ferror tells it, so no output is lost in silence.
+// ferror tells it, so no output is lost in silence. A read that fails ends
+// the text as its end would, and ferror tells that too.
 
 constexpr int kMaxStreams = 20;
 constexpr std::size_t kStreamBuffer = 64 * 1024;
@@ -56,6 +57,12 @@ bool fgets(std::string& line, std::size_t max, Stream* s);
 // read ahead, or one more read of the handle. Returns how many were
 // appended; 0 at the end of input.
 std::size_t fread(std::string& text, std::size_t max, Stream* s);
+// Appends whole lines of text: up to and including the last LF among the
+// next max characters. Without an LF among them, those max characters (a
+// piece of a long line), or at the end of input what is left. So a piece
+// that does not end in an LF holds none. Returns how many characters were
+// appended; 0 at the end of input.
+std::size_t freadlines(std::string& text, std::size_t max, Stream* s);
 // Moves the rest of in's text to out, as fread and fputs in turn would but
 // a block at a time: 0 at the end of in, -1 when a write of out failed.
 int fcopy(Stream* in, Stream* out);
@@ -67,7 +74,7 @@ long ftell(Stream* s); // position of the next byte read or written
 // Moves the position (dos::fromstart, fromcurrent, fromend) after writing
 // out what is held and dropping what was read ahead; the new position or -1.
 long fseek(Stream* s, long offset, int whence);
-bool ferror(Stream* s); // a write of the stream has failed
+bool ferror(Stream* s); // a read or a write of the stream has failed
 int fileno(Stream* s);
 
 // The standard streams on handles 0, 1 and 2. They write each formatted call

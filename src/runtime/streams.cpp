@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,66 @@
 #include "runtime/runtime.h"
 
 namespace rt {
+
+// Translated bytes a stream holds until it writes them: text that a copy
+// translates in place, at its end, and whole blocks written from its front.
+class Pending {
+  public:
+    std::string_view text() const { return {buf_.get() + start_, end_ - start_}; }
+    std::size_t size() const { return end_ - start_; }
+    bool empty() const { return start_ == end_; }
+    void append(std::string_view bytes) {
+        if (bytes.empty())
+            return;
+        std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+        end_ += bytes.size();
+    }
+    // Room for n more bytes after the text; grow(k) makes k of them text.
+    // What drop left before the text may be written over now.
+    char* room(std::size_t n) { return end_ + n <= cap_ ? buf_.get() + end_ : moveup(n); }
+    void grow(std::size_t k) { end_ += k; }
+    // The first n bytes are no longer held; they stay where they are until
+    // the next room(), so a write can still take them from there.
+    void drop(std::size_t n) {
+        start_ += n;
+        if (start_ == end_)
+            start_ = end_ = 0;
+    }
+    void clear() { start_ = end_ = 0; }
+    // The text to the front of the buffer, once what drop left there has
+    // been written: the room after it is whole again.
+    void settle() {
+        if (start_ > 0)
+            std::memmove(buf_.get(), buf_.get() + start_, size());
+        end_ -= start_;
+        start_ = 0;
+    }
+
+  private:
+    char* moveup(std::size_t n);
+
+    std::unique_ptr<char[]> buf_;
+    std::size_t cap_ = 0, start_ = 0, end_ = 0;
+};
+
+// Room at the end, found by moving the text to the front or into a larger
+// buffer.
+char* Pending::moveup(std::size_t n) {
+    std::size_t held = size();
+    if (held + n <= cap_) {
+        std::memmove(buf_.get(), buf_.get() + start_, held);
+    } else {
+        std::size_t cap = std::max({2 * cap_, held + n, std::size_t{256}});
+        auto buf = std::make_unique_for_overwrite<char[]>(cap);
+        if (held > 0)
+            std::memcpy(buf.get(), buf_.get() + start_, held);
+        buf_ = std::move(buf);
+        cap_ = cap;
+    }
+    start_ = 0;
+    end_ = held;
+    return buf_.get() + end_;
+}
 
 class Stream {
   public:
@@ -23,6 +84,7 @@ class Stream {
 
     int getc();
     std::size_t gettext(std::string& text, std::size_t max, bool toline);
+    std::size_t getlines(std::string& text, std::size_t max);
     int put(std::string_view text);
     int copyto(Stream& to);
     int flush();
@@ -37,7 +99,6 @@ class Stream {
     void endtext();
     bool takes();
     int writeout(std::string_view text);
-    int take(std::string_view text);
     int flushblocks();
 
     int handle_;
@@ -45,8 +106,8 @@ class Stream {
     bool buffered_; // a file stream; device and standard streams write each call at once
     int slot_;
     bool eof_ = false;
-    bool failed_ = false;               // a write failed or came back short
-    std::string out_;                   // translated bytes not yet written
+    bool failed_ = false;               // a read failed, or a write failed or came back short
+    Pending out_;                       // translated bytes not yet written
     std::unique_ptr<char[]> in_;        // bytes read ahead, untranslated
     std::size_t inlen_ = 0, inpos_ = 0; // how many there are, how many are taken
 };
@@ -138,12 +199,17 @@ bool Stream::fill() {
     // command to command.
     if ((eof_ && slot_ != kNoSlot) || writing_ || handle_ < 0)
         return false;
+    if (slot_ == kNoSlot)
+        failed_ = false; // as takes() has it for writing
+
     std::size_t size = buffered_ ? kStreamBuffer : 1;
     if (!in_)
         in_ = std::make_unique<char[]>(size);
     long got = dos::read(handle_, in_.get(), size);
     if (got <= 0) {
+        // A read that fails ends the text too, and is told by ferror.
         eof_ = true;
+        failed_ = got < 0;
         return false;
     }
     inlen_ = static_cast<std::size_t>(got);
@@ -202,6 +268,40 @@ std::size_t Stream::gettext(std::string& text, std::size_t max, bool toline) {
     return got;
 }
 
+// Whole lines as gettext takes text: up to the last LF among the next max
+// characters, looked for in the bytes read before they are translated and
+// before a Ctrl-Z, which ends the text.
+std::size_t Stream::getlines(std::string& text, std::size_t max) {
+    std::size_t got = 0;
+    while (got < max) {
+        if (inpos_ == inlen_ && !fill())
+            break;
+        const char* p = in_.get() + inpos_;
+        std::size_t n = std::min(inlen_ - inpos_, max - got);
+        const void* ctrlz = std::memchr(p, kCtrlZ, n);
+        if (ctrlz)
+            n = static_cast<std::size_t>(static_cast<const char*>(ctrlz) - p);
+        const void* lf = ::memrchr(p, '\n', n);
+        if (lf)
+            n = static_cast<std::size_t>(static_cast<const char*>(lf) - p) + 1;
+        // Only NUL and CR stop a run here, to be dropped: the LFs are text.
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t run = plainrun(p + i, n - i, false);
+            text.append(p + i, run);
+            got += run;
+            i += run;
+        }
+        inpos_ += n;
+        if (lf)
+            break;
+        if (ctrlz) {
+            endtext();
+            break;
+        }
+    }
+    return got;
+}
+
 int Stream::put(std::string_view text) {
     if (!takes())
         return kEof;
@@ -210,7 +310,7 @@ int Stream::put(std::string_view text) {
         out_.append(text.substr(0, lf));
         if (lf == std::string_view::npos)
             break;
-        out_ += "\r\n";
+        out_.append("\r\n");
         text.remove_prefix(lf + 1);
         if (buffered_ && flushblocks() < 0)
             return kEof;
@@ -224,11 +324,14 @@ int Stream::flushblocks() {
     std::size_t whole = out_.size() / kStreamBuffer * kStreamBuffer;
     if (whole == 0)
         return 0;
-    if (writeout(std::string_view(out_).substr(0, whole)) < 0) {
+    // Nothing counts as held while DOS writes, as in flush.
+    std::string_view blocks = out_.text().substr(0, whole);
+    out_.drop(whole);
+    if (writeout(blocks) < 0) {
         out_.clear(); // as flush drops what it could not write
         return kEof;
     }
-    out_.erase(0, whole);
+    out_.settle(); // what is left is less than a block, and usually a line
     return 0;
 }
 
@@ -241,50 +344,29 @@ bool Stream::takes() {
 }
 
 // The rest of the text to another stream, as fread and fputs would move it
-// but a block at a time, translated from the buffer read into room of its
-// own. A block that would be written at once goes out from there.
+// but a block at a time, translated from the buffer read straight into what
+// the other stream holds. A file gets whole blocks: just enough is
+// translated to fill the one it holds, and that goes out.
 int Stream::copyto(Stream& to) {
     if (!to.takes())
         return kEof;
-    std::unique_ptr<char[]> room;
     for (;;) {
         if (inpos_ == inlen_ && !fill())
             return 0;
         std::size_t n = inlen_ - inpos_;
-        if (!room)
-            room = std::make_unique_for_overwrite<char[]>(2 * kStreamBuffer + kChunk);
+        if (to.buffered_)
+            n = std::min(n, kStreamBuffer - to.out_.size() % kStreamBuffer);
         bool ended;
-        std::string_view text(room.get(), translatetext(in_.get() + inpos_, n, room.get(), ended));
-        inpos_ = inlen_;
+        char* room = to.out_.room(2 * n + kChunk);
+        to.out_.grow(translatetext(in_.get() + inpos_, n, room, ended));
+        inpos_ += n;
         if (ended)
             endtext();
-        if (to.take(text) < 0)
+        if ((to.buffered_ ? to.flushblocks() : to.flush()) < 0)
             return kEof;
         if (ended)
             return 0;
     }
-}
-
-// Takes text to be written, in whole blocks of kStreamBuffer on a file,
-// holding the rest.
-int Stream::take(std::string_view text) {
-    if (!buffered_) {
-        if (flush() < 0)
-            return kEof;
-        return writeout(text);
-    }
-    if (!out_.empty()) {
-        std::size_t top = std::min(text.size(), kStreamBuffer - out_.size());
-        out_.append(text.substr(0, top));
-        text.remove_prefix(top);
-        if (out_.size() >= kStreamBuffer && flush() < 0)
-            return kEof;
-    }
-    std::size_t whole = text.size() / kStreamBuffer * kStreamBuffer;
-    if (whole > 0 && writeout(text.substr(0, whole)) < 0)
-        return kEof;
-    out_.append(text.substr(whole));
-    return 0;
 }
 
 // Writes text to the handle; a failed or short write marks the stream.
@@ -302,13 +384,11 @@ int Stream::flush() {
         return kEof;
     if (out_.empty())
         return 0;
-    std::string pending;
-    pending.swap(out_);
-    if (writeout(pending) < 0)
-        return kEof;
-    pending.clear(); // the buffer's room is kept for what follows
-    out_.swap(pending);
-    return 0;
+    // Nothing counts as held while DOS writes: a handler may leave from
+    // inside the write. The bytes stay where they are until the next put.
+    std::string_view pending = out_.text();
+    out_.clear();
+    return writeout(pending);
 }
 
 long Stream::tell() {
@@ -399,6 +479,10 @@ bool fgets(std::string& line, std::size_t max, Stream* s) {
 
 std::size_t fread(std::string& text, std::size_t max, Stream* s) {
     return s->gettext(text, max, false);
+}
+
+std::size_t freadlines(std::string& text, std::size_t max, Stream* s) {
+    return s->getlines(text, max);
 }
 
 int fcopy(Stream* in, Stream* out) {

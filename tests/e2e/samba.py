@@ -221,16 +221,22 @@ def xattrs_work(path):
         os.remove(probe)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--shell", required=True)
-    binary = os.path.abspath(parser.parse_args().shell)
+def needsmbd():
+    """Skips unless smbd and its clients are here and may serve a share;
+    puts the sbin folders on PATH for them."""
     for tool in ("smbd", "smbclient", "smbpasswd"):
         if not shutil.which(tool, path=os.environ.get("PATH", "") + ":/usr/sbin:/sbin"):
             skip(f"{tool} is not installed (scripts/deps.sh installs samba and smbclient)")
     os.environ["PATH"] = os.environ.get("PATH", "") + ":/usr/sbin:/sbin"
     if os.geteuid() != 0:
         skip("smbd serves a share only when run as root")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--shell", required=True)
+    binary = os.path.abspath(parser.parse_args().shell)
+    needsmbd()
     root = tempfile.mkdtemp(prefix="samba-")
     smbd = None
     try:

@@ -112,12 +112,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--shell", required=True)
     binary = os.path.abspath(parser.parse_args().shell)
-    for tool in ("smbd", "smbclient", "smbpasswd"):
-        if not shutil.which(tool, path=os.environ.get("PATH", "") + ":/usr/sbin:/sbin"):
-            skip(f"{tool} is not installed (scripts/deps.sh installs samba and smbclient)")
-    os.environ["PATH"] = os.environ.get("PATH", "") + ":/usr/sbin:/sbin"
-    if os.geteuid() != 0:
-        skip("smbd serves a share only when run as root")
+    samba.needsmbd()
     root = tempfile.mkdtemp(prefix="samba-names-")
     smbd = None
     try:

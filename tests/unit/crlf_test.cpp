@@ -1,6 +1,6 @@
-// The streams' text rules a block at a time: the chunked scans and the
-// SSSE3 spread give, over one table of texts, the bytes the rules give one
-// byte at a time.
+// The streams' text rules a block at a time: the chunked scans, the SSSE3
+// spread and the AVX2 wide chunks give, over one table of texts, the bytes
+// the rules give one byte at a time.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -78,13 +78,44 @@ std::vector<std::string> table() {
         texts.push_back(plain);
         texts.push_back(withcr + plain);
     }
+    // Long lines a wide chunk at a time: texts of several wide chunks, with
+    // one special byte or pair at every place, and two LFs at every pair of
+    // places, with or without a CR before the first.
+    for (std::size_t n : {64, 65, 95, 96, 97, 127, 128, 130}) {
+        for (const std::string& special : specials) {
+            for (std::size_t at = 0; at + special.size() <= n; ++at)
+                texts.push_back(std::string(n, '\xe9').replace(at, special.size(), special));
+        }
+    }
+    for (std::size_t first = 0; first < 96; ++first) {
+        for (std::size_t second = first; second < 96; ++second) {
+            std::string text(100, 'a');
+            text[first] = text[second] = '\n';
+            texts.push_back(text);
+            if (first > 0) {
+                text[first - 1] = '\r';
+                texts.push_back(text);
+            }
+        }
+    }
     const char alphabet[] = {'a', 'z', '\x80', '\x9a', '\xff', '\n', '\n', '\r', '\0', kCtrlZ};
     unsigned seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1103515245 + 12345;
+        return seed >> 16;
+    };
     for (int i = 0; i < 20000; ++i) {
         std::string text(i % 80, ' ');
+        for (char& c : text)
+            c = alphabet[next() % sizeof alphabet];
+        texts.push_back(text);
+    }
+    // And longer texts where the specials are as rare as in prose.
+    for (int i = 0; i < 5000; ++i) {
+        std::string text(64 + i % 200, 'x');
         for (char& c : text) {
-            seed = seed * 1103515245 + 12345;
-            c = alphabet[(seed >> 16) % sizeof alphabet];
+            unsigned r = next() % 64;
+            c = r < sizeof alphabet ? alphabet[r] : static_cast<char>('a' + r % 26);
         }
         texts.push_back(text);
     }
@@ -117,6 +148,14 @@ TEST(TextRules, TheSpreadWritesWhatTheChunksWrite) {
             << testing::PrintToString(text);
         ASSERT_EQ(translated(rt::translatetext, text), bytewise(text));
     }
+}
+
+TEST(TextRules, TheWideChunksWriteWhatTheChunksWrite) {
+    if (!rt::widens())
+        GTEST_SKIP() << "no AVX2";
+    for (const std::string& text : texts())
+        ASSERT_EQ(translated(rt::translatewide, text), translated(rt::translate, text))
+            << testing::PrintToString(text);
 }
 
 } // namespace

@@ -383,6 +383,36 @@ TEST_F(Handles, DevicesByNameInAnyDirectory) {
     EXPECT_FALSE(testutil::exists(dir / "nul.txt"));
 }
 
+TEST_F(Handles, AHandleTellsTheRegularFileItIsOpenOn) {
+    writefile(dir / "f", "x");
+    ::link((dir / "f").c_str(), (dir / "hard").c_str());
+    writefile(dir / "g", "x");
+    int f = dos::open(dir / "f", dos::rdonly), hard = dos::create(dir / "hard", 0);
+    int g = dos::open(dir / "g", dos::rdwr), copy = dos::dup(f);
+    dos::FileId a, b, c, d, byname;
+    ASSERT_EQ(dos::handleid(f, a), 0);
+    ASSERT_EQ(dos::handleid(hard, b), 0);
+    ASSERT_EQ(dos::handleid(g, c), 0);
+    ASSERT_EQ(dos::handleid(copy, d), 0);
+    ASSERT_EQ(dos::fileid(dir / "f", byname), 0);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, d);
+    EXPECT_EQ(a, byname);
+    EXPECT_NE(a, c);
+    // Devices and pipes are no regular file; a closed handle is none.
+    const std::string fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    int nul = dos::open("NUL", dos::rdwr), piped = dos::open(fifo, dos::wronly);
+    ASSERT_GE(piped, 0);
+    for (int h : {nul, piped, 19}) {
+        EXPECT_EQ(dos::handleid(h, a), -1) << h;
+        EXPECT_EQ(dos::lasterror(), h == 19 ? dos::eBadHandle : dos::eAccessDenied) << h;
+    }
+    dos::close(piped);
+    ::close(reader);
+}
+
 TEST_F(Handles, FilesReportTheirDrive) {
     int h = dos::create(dir / "f", 0);
     EXPECT_EQ(dos::devinfo(h), 2); // C:, the host root

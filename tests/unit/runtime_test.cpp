@@ -168,12 +168,17 @@ TEST_F(Runtime, ACopyMovesTheBytesAReadAndAWriteWould) {
         }
         rt::fputs(text, out.get());
         rt::fclose(out);
-        in = rt::fopen(dir / "f", "r");
-        out = rt::fopen(dir / "h", "w");
-        EXPECT_EQ(rt::fcopy(in.get(), out.get()), 0);
-        EXPECT_EQ(rt::fgetc(in.get()), rt::kEof); // a Ctrl-Z ends the text
-        EXPECT_EQ(rt::fclose(out), 0);
-        EXPECT_EQ(readfile(dir / "h"), readfile(dir / "g")) << raw.size();
+        // Also after output that the stream holds: the copy then fills the
+        // block it holds first, and its pieces fall elsewhere.
+        for (const std::string& held : {std::string(), std::string(1001, 'p')}) {
+            in = rt::fopen(dir / "f", "r");
+            out = rt::fopen(dir / "h", "w");
+            rt::fputs(held, out.get());
+            EXPECT_EQ(rt::fcopy(in.get(), out.get()), 0);
+            EXPECT_EQ(rt::fgetc(in.get()), rt::kEof); // a Ctrl-Z ends the text
+            EXPECT_EQ(rt::fclose(out), 0);
+            EXPECT_EQ(readfile(dir / "h"), held + readfile(dir / "g")) << raw.size();
+        }
     }
 }
 
@@ -285,6 +290,72 @@ TEST_F(Runtime, LinesAndPositions) {
     s = rt::fopen(dir / "h", "w");
     rt::fputs("ab\n", s.get());
     EXPECT_EQ(rt::ftell(s.get()), 4);
+}
+
+TEST_F(Runtime, WholeLinesEndAtTheLastLfOrHoldNone) {
+    struct Case {
+        std::string raw;
+        std::size_t max;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {"ab\ncd\nef", 100, {"ab\ncd\n", "ef"}},
+        {"ab\ncd\nef", 5, {"ab\n", "cd\n", "ef"}},
+        {"abcdefgh\nij", 3, {"abc", "def", "gh\n", "ij"}},
+        {std::string("a\r\nb\0c\r\n\x1a", 9) + "after\n", 100, {"a\nbc\n"}},
+        {"ab\x1a"
+         "c\n",
+         100,
+         {"ab"}},
+        {"x\ny\x1a"
+         "c\n",
+         100,
+         {"x\n", "y"}},
+        {"", 10, {}},
+    };
+    for (const Case& c : cases) {
+        writefile(dir / "f", c.raw);
+        rt::StreamPtr s = rt::fopen(dir / "f", "r");
+        std::vector<std::string> pieces;
+        for (std::string piece; rt::freadlines(piece, c.max, s.get()) > 0; piece.clear())
+            pieces.push_back(piece);
+        EXPECT_EQ(pieces, c.pieces) << testing::PrintToString(c.raw);
+    }
+    // Across the edge of the read buffer, the lines come whole.
+    std::string raw;
+    for (int i = 0; raw.size() < 3 * rt::kStreamBuffer; ++i)
+        raw += "line " + std::to_string(i) + "\n";
+    writefile(dir / "f", raw);
+    rt::StreamPtr s = rt::fopen(dir / "f", "r");
+    std::string all;
+    for (std::string piece; rt::freadlines(piece, rt::kStreamBuffer, s.get()) > 0; piece.clear()) {
+        EXPECT_EQ(piece.back(), '\n');
+        all += piece;
+    }
+    EXPECT_EQ(all, raw);
+}
+
+TEST_F(Runtime, AFailedReadEndsTheTextAndIsTold) {
+    // Reading offset 0 of a process's memory fails (EIO), as a damaged
+    // disk or a network file system can.
+    for (auto read : {+[](rt::Stream* s) { return rt::fgetc(s) == rt::kEof; },
+                      +[](rt::Stream* s) {
+                          std::string text;
+                          return rt::freadlines(text, 100, s) == 0 && rt::fread(text, 100, s) == 0;
+                      }}) {
+        rt::StreamPtr s = rt::fopen("/proc/self/mem", "r");
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(read(s.get()));
+        EXPECT_TRUE(rt::ferror(s.get()));
+    }
+    rt::StreamPtr in = rt::fopen("/proc/self/mem", "r");
+    rt::StreamPtr out = rt::fopen(dir / "g", "w");
+    EXPECT_EQ(rt::fcopy(in.get(), out.get()), 0); // nothing to write, nothing failed there
+    EXPECT_TRUE(rt::ferror(in.get()));
+    EXPECT_FALSE(rt::ferror(out.get()));
+    writefile(dir / "f", "text");
+    in = rt::fopen(dir / "f", "r");
+    EXPECT_EQ(rt::fcopy(in.get(), out.get()), 0);
+    EXPECT_FALSE(rt::ferror(in.get()));
 }
 
 TEST_F(Runtime, OpenModes) {

@@ -1,16 +1,32 @@
 // cat: the named files one after another, or standard input, to standard
 // output as text.
 #include <string>
+#include <string_view>
 
 #include "base/interrupt.h"
 #include "base/messages.h"
 #include "base/output.h"
 #include "commands/builtins.h"
+#include "commands/files/filters.h"
 #include "runtime/runtime.h"
 
 namespace shell::cmd {
 
 namespace {
+
+constexpr std::string_view kCat = "cat";
+
+// Copies one input that is open on in; false when standard output failed.
+// A read that failed is reported, and the input counts as not shown.
+bool copy(rt::Stream* in, rt::Stream* out, std::string_view name, bool& whole) {
+    if (rt::fcopy(in, out) != 0)
+        return false;
+    if (rt::ferror(in)) {
+        readerror(kCat, name);
+        whole = false;
+    }
+    return true;
+}
 
 int catfiles(int argc, char** argv) {
     rt::StreamPtr out = rt::fdopen(1, "w");
@@ -18,28 +34,35 @@ int catfiles(int argc, char** argv) {
         rt::perror(std::string("cat : ").append(msg::kCantOpenStdout));
         return -1;
     }
-    bool written = true;
+    const Outputs outputs(1);
+    bool written = true, whole = true; // whole: every input was shown
     if (argc < 2) {
         rt::StreamPtr in = rt::fdopen(0, "r");
         if (!in) {
             rt::perror("cat : Can't open stdin");
             return -1;
         }
-        written = rt::fcopy(in.get(), out.get()) == 0;
+        if (outputs.refuse(kCat, 0, msg::kStdin))
+            whole = false;
+        else
+            written = copy(in.get(), out.get(), msg::kStdin, whole);
     }
     for (int i = 1; i < argc && written; ++i) {
         rt::StreamPtr in = rt::fopen(argv[i], "r");
         if (!in) {
             errorline({msg::kCantOpen, argv[i]});
-            continue;
+            whole = false;
+        } else if (outputs.refuse(kCat, rt::fileno(in.get()), argv[i])) {
+            whole = false;
+        } else {
+            written = copy(in.get(), out.get(), argv[i], whole);
         }
-        written = rt::fcopy(in.get(), out.get()) == 0;
     }
     if (rt::fclose(out) < 0 || !written) {
         errorline({"cat : ", msg::kCantWrite, msg::kStdout});
         return -1;
     }
-    return 0;
+    return whole ? 0 : -1;
 }
 
 } // namespace

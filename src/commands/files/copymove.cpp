@@ -69,7 +69,7 @@ int copybytes(const CopyBuffer& buf, int in, int out, const Dest& dest, std::str
     for (;;) {
         long got = dos::read(in, buf.data(), buf.size());
         if (got < 0) {
-            say(cmdname, "error reading ", src);
+            say(cmdname, msg::kErrorReading, src);
             return -1;
         }
         if (got == 0)

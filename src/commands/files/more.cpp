@@ -13,6 +13,7 @@
 #include "base/messages.h"
 #include "base/output.h"
 #include "commands/builtins.h"
+#include "commands/files/filters.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 
@@ -27,6 +28,7 @@ constexpr int kFewestRows = 3;               // a row of text, an empty one, the
 constexpr int kFewestColumns = 2;            // a character, and the column a row breaks at
 constexpr std::size_t kCopyHeld = 64 * 1024; // output held back in copy mode
 
+constexpr std::string_view kMore = "more";
 constexpr int kCtrlC = 0x03;
 constexpr int kEscape = 0x1B;
 
@@ -258,8 +260,10 @@ int cantwrite() {
 }
 
 // Standard input through a duplicate, with the console as handle 0 so that
-// the keys come from it.
-int morestdin(Pager& pager) {
+// the keys come from it. whole turns false when a read failed.
+int morestdin(Pager& pager, bool& whole) {
+    if (Outputs(1).refuse(kMore, 0, msg::kStdin))
+        return -1;
     int copy = dos::dup(0);
     if (copy < 0)
         return -1;
@@ -276,6 +280,10 @@ int morestdin(Pager& pager) {
         rt::eprintf("problems reopening standard input!!!\n");
     } else {
         pager.show(in.get(), Shown{});
+        if (rt::ferror(in.get())) {
+            readerror(kMore, msg::kStdin);
+            whole = false;
+        }
     }
     return 0;
 }
@@ -305,25 +313,42 @@ int morefiles(int argc, char** argv) {
     if (first >= argc) {
         // Without a file there is no name or size to show.
         Pager pager(screen, true);
-        if (morestdin(pager) < 0)
+        bool whole = true;
+        if (morestdin(pager, whole) < 0)
             return -1;
-        return pager.finish() ? 0 : cantwrite();
+        if (!pager.finish())
+            return cantwrite();
+        return whole ? 0 : -1;
     }
     tabs.files = true;
     Pager pager(screen, redirected);
+    const Outputs outputs(1);
+    bool whole = true; // every file was shown
     for (int i = first; i < argc && !pager.failed(); ++i) {
         rt::StreamPtr in = rt::fopen(argv[i], "r");
         if (!in) {
             errorline({"more - ", msg::kCantOpen, argv[i]});
+            whole = false;
+            continue;
+        }
+        if (outputs.refuse(kMore, rt::fileno(in.get()), argv[i])) {
+            whole = false;
             continue;
         }
         Shown file{std::string(argv[i]).substr(0, kNameMax), 0};
         if (!redirected)
             file.size = filesize(in.get());
-        if (pager.show(in.get(), file) == Pager::quit)
+        bool quit = pager.show(in.get(), file) == Pager::quit;
+        if (rt::ferror(in.get())) {
+            readerror(kMore, argv[i]);
+            whole = false;
+        }
+        if (quit)
             break;
     }
-    return pager.finish() ? 0 : cantwrite();
+    if (!pager.finish())
+        return cantwrite();
+    return whole ? 0 : -1;
 }
 
 } // namespace

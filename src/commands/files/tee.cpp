@@ -9,6 +9,7 @@
 #include "base/messages.h"
 #include "base/output.h"
 #include "commands/builtins.h"
+#include "commands/files/filters.h"
 #include "dos/dos.h"
 #include "runtime/runtime.h"
 
@@ -61,6 +62,12 @@ class Output {
 int teecopy(int argc, char** argv) {
     // Only the first operand names the file; without one the name is empty.
     const char* name = argc > 1 ? argv[1] : "";
+    // Standard input that is the file named or standard output: the file
+    // is not even created, so nothing of it is lost.
+    Outputs outputs(1);
+    outputs.addfile(name);
+    if (outputs.refuse("tee", 0, msg::kStdin))
+        return -1;
     Output file(dos::create(name, 0), name);
     if (!file.exists())
         errorline({msg::kCantOpen, name});
@@ -82,10 +89,14 @@ int teecopy(int argc, char** argv) {
         out.put(text);
         file.put(text);
     }
+    // Without its file tee has still copied standard input out, and fails.
+    bool whole = file.exists() && !rt::ferror(in.get());
+    if (rt::ferror(in.get()))
+        readerror("tee", msg::kStdin);
     in.reset();
     out.close();
     file.close();
-    return out.failed() || file.failed() ? -1 : 0;
+    return whole && !out.failed() && !file.failed() ? 0 : -1;
 }
 
 } // namespace

@@ -621,6 +621,19 @@ int keyin(bool echo) {
     return c;
 }
 
+int handleid(int handle, FileId& out) {
+    out = {};
+    const OpenObject* o = lookup(handle);
+    if (!o)
+        return host::fail(eBadHandle);
+    struct stat st {};
+    if (o->kind != Kind::file || ::fstat(o->fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return host::fail(eAccessDenied);
+    out.device = static_cast<std::uint64_t>(st.st_dev);
+    out.inode = static_cast<std::uint64_t>(st.st_ino);
+    return 0;
+}
+
 int getftime(int handle, std::uint16_t& date, std::uint16_t& time) {
     const OpenObject* o = lookup(handle);
     if (!o)

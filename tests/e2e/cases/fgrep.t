@@ -129,3 +129,47 @@ echo $status
 -1
 --- stderr
 fgrep : can't write stdout
+
+=== a line longer than a piece is printed whole wherever its match lies, and the lines after it keep their numbers
+--- file: edge noeol repeat 6553
+aaaaaaaaaa
+--- file: join noeol
+aaaaMATCHbbbb
+last MATCH
+--- file: pre noeol
+first
+xx
+--- file: long noeol repeat 7000
+0123456789
+--- file: post noeol
+MATCH
+next
+MATCH two
+--- stdin
+cat edge join > f
+fgrep MATCH f > out
+echo $status
+dump out 0 0 16
+dump out FFF:E 0 32
+cat pre long post > g
+fgrep MATCH g > out
+dump out 0 0 16
+dump out 1117:0 0 32
+fgrep xx g > out
+dump out 1117:0 0 16
+cat g | fgrep 9012 > out
+dump out 1117:0 0 32
+fgrep nowhere g
+echo $status
+--- stdout
+0
+0000:0000  66 20 31 3A 20 61 61 61 61 61 61 61 61 61 61 61   f 1: aaaaaaaaaaa
+0FFF:000E  61 61 61 61 61 4D 41 54 43 48 62 62 62 62 0D 0A   aaaaaMATCHbbbb..
+0FFF:001E  66 20 32 3A 20 6C 61 73 74 20 4D 41 54 43 48      f 2: last MATCH
+0000:0000  67 20 32 3A 20 78 78 30 31 32 33 34 35 36 37 38   g 2: xx012345678
+1117:0000  33 34 35 36 37 38 39 4D 41 54 43 48 0D 0A 67 20   3456789MATCH..g 
+1117:0010  34 3A 20 4D 41 54 43 48 20 74 77 6F               4: MATCH two
+1117:0000  33 34 35 36 37 38 39 4D 41 54 43 48 0D 0A         3456789MATCH..
+1117:0000  39 30 31 32 33 34 35 36 37 38 39 4D 41 54 43 48   90123456789MATCH
+1117:0010  0D 0A                                             ..
+1

@@ -1,6 +1,6 @@
 Text filters: cat, tee and y.
 
-=== cat writes the named files in order and skips one it cannot open
+=== cat writes the named files in order, skips one it cannot open and fails
 --- file: a
 one
 --- file: c
@@ -11,7 +11,7 @@ echo $status
 --- stdout
 one
 three
-0
+-1
 --- stderr
 can't open nosuch
 
@@ -90,7 +90,7 @@ x
 --- expect-file-raw: second
 kept
 
-=== tee without an operand or with a file it cannot create copies to standard output only
+=== tee without an operand or with a file it cannot create copies to standard output only, and fails
 --- stdin
 echo no name | tee
 echo $status
@@ -98,9 +98,9 @@ echo bad place | tee nodir/f
 echo $status
 --- stdout
 no name
-0
+-1
 bad place
-0
+-1
 --- stderr
 can't open 
 can't open nodir/f
@@ -131,7 +131,7 @@ cat out
 input
 file a
 file b
-0
+-1
 input
 file a
 file b
@@ -210,3 +210,133 @@ y : can't write stdout
 fgrep : can't write stdout
 more : can't write stdout
 dump : can't write stdout
+
+=== every filter refuses to read the file it writes: that input is skipped and the status is -1
+--- file: a.txt
+one
+--- file: b.txt
+two
+--- stdin
+cat a.txt >> a.txt
+echo cat $status
+cat < a.txt >> a.txt
+echo cat stdin $status
+cat b.txt A.TXT b.txt >> a.txt
+echo cat three $status
+more a.txt >> a.txt
+echo more $status
+more < a.txt >> a.txt
+echo more stdin $status
+fgrep o a.txt >> a.txt
+echo fgrep $status
+fgrep o < a.txt >> a.txt
+echo fgrep stdin $status
+y a.txt < nul >> a.txt
+echo y $status
+y < a.txt >> a.txt
+echo y stdin $status
+tee b.txt < a.txt >> a.txt
+echo tee $status
+tee b.txt < b.txt
+echo tee its file $status
+cat b.txt | tee c.txt > b.txt
+echo tee other $status
+--- stdout
+cat -1
+cat stdin -1
+cat three -1
+more -1
+more stdin -1
+fgrep -1
+fgrep stdin -1
+y -1
+y stdin -1
+tee -1
+tee its file -1
+tee other 0
+--- stderr
+cat : a.txt is the output file
+cat : stdin is the output file
+cat : A.TXT is the output file
+more : a.txt is the output file
+more : stdin is the output file
+fgrep : a.txt is the output file
+fgrep : stdin is the output file
+cat : a.txt is the output file
+y : stdin is the output file
+tee : stdin is the output file
+tee : stdin is the output file
+--- expect-file: a.txt
+one\n\
+two
+two
+\r\n\
+--- expect-file: b.txt
+two
+--- expect-file: c.txt
+two
+
+=== a stage that names the pipe file it writes is refused
+--- stdin
+echo one | cat /tmp/shtmp1 | cat
+cat /tmp/shtmp1 | fgrep x
+echo $status
+echo two | cat /tmp/shtmp1 /tmp/shtmp2 | cat
+--- stdout
+one
+1
+two
+--- stderr
+cat : /tmp/shtmp1 is the output file
+cat : /tmp/shtmp2 is the output file
+
+=== a file that cannot be read is reported by every filter, after what came before it, with -1
+--- symlink: mem /proc/self/mem
+--- file: a
+one
+--- stdin
+cat a mem a
+echo cat $status
+cat < mem
+echo cat stdin $status
+y a < mem
+echo y $status
+tee copy < mem
+echo tee $status
+more a mem > out
+echo more $status
+more < mem > out2
+echo more stdin $status
+fgrep o a mem a
+echo fgrep $status
+fgrep o < mem
+echo fgrep stdin $status
+--- stdout
+one
+one
+cat -1
+cat stdin -1
+one
+y -1
+tee -1
+more -1
+more stdin -1
+a 1: one
+a 1: one
+fgrep -1
+fgrep stdin -1
+--- stderr
+cat : error reading mem
+cat : error reading stdin
+y : error reading stdin
+tee : error reading stdin
+more - error on fseek
+more : error reading mem
+more : error reading stdin
+fgrep : error reading mem
+fgrep : error reading stdin
+--- expect-file: out
+one
+\r\n\
+--- expect-file: out2
+\r\n\

@@ -69,7 +69,7 @@ cat out
 -1
 -1
 -1
-0
+-1
 text
 \r\n\
 --- stderr
@@ -78,7 +78,7 @@ more : bad tab width -00x
 more : bad tab width -4294967296
 more - can't open -x
 
-=== more names a file it cannot open and goes on with the next
+=== more names a file it cannot open, goes on with the next and fails
 --- file: b
 bee
 --- stdin
@@ -86,7 +86,7 @@ more nosuch b > out
 echo $status
 cat out
 --- stdout
-0
+-1
 bee
 \r\n\
 --- stderr

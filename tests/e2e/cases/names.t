@@ -263,3 +263,4 @@ upper
 lower
 --- stderr
 can't open locked/readme.txt
+--- status: 255

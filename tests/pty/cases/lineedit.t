@@ -222,7 +222,7 @@ echo long
 <! ^C
 >keys echo ok                                     => echo ok
 < 1% 
->keys read x\r
+>keys read x                                     => read x
 >keys ab\x03
 < ab^C\r\n2% 
 >keys \x03
