@@ -61,9 +61,12 @@ def interrupted(shell, built, dosbox, sig):
     case.env.append("SPIN=1")
     problems = []
     with Sandbox(case, "dosbox-") as box:
+        # As a foreground job gets it: a shell started with SIGINT ignored
+        # (a background job) keeps ignoring it.
         proc = sandbox.start([shell], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE, env=box.env, cwd=box.cwd,
-                             start_new_session=True)
+                             start_new_session=True,
+                             preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
         proc.stdin.write(b"tprog\necho after $status\n")
         proc.stdin.flush()
         deadline = time.time() + 10
@@ -79,6 +82,8 @@ def interrupted(shell, built, dosbox, sig):
         except subprocess.TimeoutExpired:
             proc.kill()
             proc.communicate()
+            for pid in engines:
+                end(pid)
             return problems + ["the shell did not react"]
         want = (b"after 256\r\n", 0) if sig == signal.SIGINT else (b"", -sig)
         if (out, proc.returncode) != want:
@@ -89,11 +94,19 @@ def interrupted(shell, built, dosbox, sig):
         for pid in engines:
             if os.path.exists(f"/proc/{pid}") and not zombie(pid):
                 problems.append(f"DOSBox (pid {pid}) still runs")
-                os.kill(int(pid), signal.SIGKILL)
+                end(pid)
         leftovers = os.listdir(box.tmpdir)
         if leftovers:
             problems.append(f"scratch left behind: {leftovers}")
     return problems
+
+
+def end(pid):
+    """Ends a DOSBox the test started, if it still runs."""
+    try:
+        os.kill(int(pid), signal.SIGKILL)
+    except ProcessLookupError:
+        pass
 
 
 def zombie(pid):
