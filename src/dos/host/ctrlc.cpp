@@ -155,6 +155,11 @@ void clearbreak() {
 void notebreak() {
     pending = 1;
 }
+bool takebreak() {
+    bool was = pending;
+    pending = 0;
+    return was;
+}
 
 } // namespace host
 

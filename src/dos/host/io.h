@@ -40,6 +40,8 @@ const sigset_t& childdefaults();
 void clearbreak();
 // A Ctrl-C read as a key where DOS notices it.
 void notebreak();
+// Takes a pending Ctrl-C: true when there was one.
+bool takebreak();
 
 // ---- console.cpp ------------------------------------------------------------------
 
