@@ -94,9 +94,9 @@ def check_after_cls(shell):
     the row below."""
     with tempfile.TemporaryDirectory(prefix="term-") as where:
         with Tmux(shell, 40, 10, where, "xterm") as term:
+            problems = expect(term, ["0%"], "the prompt")
             for name in ("beta.c", "bingo.c"):
                 open(f"{term.drive}/{name}", "w").close()
-            problems = expect(term, ["0%"], "the prompt")
             term.text("cls")
             term.keys("Enter")
             problems += expect(term, ["1%"], "the screen cleared", (3, 0))

@@ -1,6 +1,7 @@
 // DOS paths on host directories: the canonical form, the three lookup
 // forms, aliases, devices, scratch names, drives and their current
 // directories.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -461,6 +462,26 @@ TEST_F(Paths, ManyAliasesOfOneFamily) {
         EXPECT_EQ(resolved(e.dos).name, e.host);
     }
     EXPECT_EQ(aliases.size(), static_cast<std::size_t>(kFiles));
+}
+
+// Another writer's entry made between the listing's read and our own
+// change, in the same tick of the file clock, is not lost to the patch.
+TEST_F(Paths, AnotherWritersEntryBeforeOurChangeIsKept) {
+    folder("sub/race");
+    std::string dir = host("sub/race");
+    // Its stamp one second ahead: read "just after a change" however slowly
+    // this test runs.
+    timespec ahead[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 1, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.c_str(), ahead, 0), 0);
+    ASSERT_NE(dos::host::listing(dir), nullptr);
+    dos::host::expect(dir, "ours.txt");
+    file("sub/race/theirs.txt");
+    file("sub/race/ours.txt");
+    dos::host::touched(dir);
+    std::set<std::string> names;
+    for (const auto& e : *dos::host::listing(dir))
+        names.insert(e.host);
+    EXPECT_EQ(names, (std::set<std::string>{"ours.txt", "theirs.txt"}));
 }
 
 TEST_F(Paths, OwnChangesShowAtOnce) {

@@ -158,13 +158,15 @@ void clearbreak() {
 void notebreak() {
     pending = 1;
 }
-bool breakpending() {
-    return pending != 0;
-}
 void engineruns(pid_t pid) {
     if (pid > 0)
         guardfatal(); // the signal must find the shell guarded
     engine = pid;
+}
+bool takebreak() {
+    bool was = pending;
+    pending = 0;
+    return was;
 }
 
 } // namespace host

@@ -482,10 +482,20 @@ void touched(std::string_view hostdir) {
         l.stale = true;
         return;
     }
+    if (l.racy) {
+        // Read while another writer could still share its stamp: what that
+        // writer did before our change is read now, with the change in it.
+        FdCloser fd{opendirectory(dir)};
+        Listing* again = fd.fd >= 0 && ::fstat(fd.fd, &st) == 0 ? scan(dir, fd.fd, st) : nullptr;
+        if (again)
+            again->racy = false;
+        else
+            l.stale = true;
+        return;
+    }
     // Our own change set the stamp: only a writer racing with us could
     // share it, and reading the directory again after each of a run of
     // creations would cost the whole directory each time.
-    l.racy = false;
     for (const Expected& e : mine) {
         if (present(dir, e.name))
             add(l, e.name);

@@ -411,7 +411,7 @@ bool waitengine(pid_t pid) {
     int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     bool interrupted = false;
     for (;;) {
-        if (breakpending() && !interrupted) {
+        if (!interrupted && takebreak()) {
             interrupted = true;
             ::kill(pid, SIGKILL);
         }

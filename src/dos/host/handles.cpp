@@ -602,7 +602,9 @@ int keyin(bool echo) {
     OpenObject* o = lookup(0);
     int c = -1;
     if (o && o->kind == Kind::con) {
-        c = host::conkey();
+        // A Ctrl-C typed before the key read put the terminal in raw mode
+        // came as a signal: it is the key this read waits for.
+        c = !echo && host::takebreak() ? 0x03 : host::conkey();
     } else if (o && o->kind == Kind::file) {
         unsigned char byte = 0;
         if (fileread(*o, &byte, 1) == 1)

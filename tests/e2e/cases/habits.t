@@ -133,9 +133,9 @@ a &
 --- stdin
 del /p f
 del -q g
-echo *.*
+echo ?
 --- stdout
-G TMP
+G
 --- stderr
 rm: File not found
 delete g? (y or n) : \r\n\

@@ -162,9 +162,9 @@ row {I}
 >raw \x03
 < \e[0;1;33;44m\e[0m\r\r\n1% 
 > cat fifty | more
-< \e[7m
+< \e[7m-more-
 >raw \x03
-< -more-\e[0m\r\r\n2% 
+< \e[0m\r\r\n2% 
 > more fifty
 < 44% displayed
 >raw \e
