@@ -22,3 +22,6 @@ echo
 
 echo
 "$(dirname "$0")/filters.sh" "$build/shell"
+
+echo
+"$(dirname "$0")/dosbox.sh" "$build/shell"

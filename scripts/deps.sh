@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build and the tests need are present.
 # As root it installs what is missing; otherwise it prints the line to run.
-# Samba is the peer the attribute and name tests talk to, mtools (with
-# dosfstools for the FAT image) the one the 8.3 names are held against:
-# without them (and no root to install them) the build goes on and those
-# tests say they skipped.
+# The peers some tests start are optional: Samba, which the attribute and
+# name tests talk to, mtools (with dosfstools for the FAT image), which the
+# 8.3 names are held against, and DOSBox and nasm, with which the DOS
+# program test assembles and runs its programs. Without them (and no root
+# to install them) the build goes on and those tests say they skipped.
 set -eu
 want="cmake ninja-build g++ libgtest-dev python3 clang libclang-rt-14-dev util-linux tmux"
 # the manual page, the Debian package and its checks
 want="$want man-db groff-base gzip dpkg-dev fakeroot lintian"
-peers="samba smbclient mtools dosfstools"
+peers="samba smbclient mtools dosfstools dosbox nasm"
 [ "${1:-}" = "--bench" ] && want="$want dash bash coreutils strace valgrind time"
 absent() {
   local out=""
@@ -33,6 +34,6 @@ elif [ -n "$missing" ]; then
   echo "  sudo apt-get install$missing$peersmissing" >&2
   exit 1
 else
-  echo "the Samba and mtools tests will skip; to run them:" >&2
+  echo "the tests that need$peersmissing will skip; to run them:" >&2
   echo "  sudo apt-get install$peersmissing" >&2
 fi

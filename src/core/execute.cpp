@@ -14,6 +14,7 @@
 #include "base/interrupt.h"
 #include "base/output.h"
 #include "base/words.h"
+#include "core/dosprogram.h"
 #include "core/level.h"
 #include "core/loop.h"
 #include "core/program.h"
@@ -167,7 +168,7 @@ void runprogram(const std::string& text, const std::string& cmd) {
     }
     setstatus(runprog(program ? *program : std::string(), &hostargs));
     if (status == kNoProgram)
-        rt::perror(cmd);
+        reportnoprogram(cmd);
 }
 
 // The command proper after its redirections: a builtin, a script or a

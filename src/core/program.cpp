@@ -7,6 +7,7 @@
 
 #include "base/path.h"
 #include "base/words.h"
+#include "core/dosprogram.h"
 #include "dos/dos.h"
 #include "expand/env.h"
 
@@ -101,7 +102,9 @@ std::string_view typedname(std::string_view dir, std::string_view word) {
 }
 
 // Tries dir/word.com, then dir/word.exe (a word with its own extension as
-// written first): the child's return code, or kNoProgram.
+// written first), then dir/word.bat: the child's return code, or
+// kNoProgram. A missing .bat leaves the error of the attempt before it; a
+// DOS program found that could not run ends the search.
 int tryprog(std::string_view dir, std::string_view text,
             const std::vector<dos::HostArg>* hostargs) {
     Word word = nthword(text, 0);
@@ -115,11 +118,20 @@ int tryprog(std::string_view dir, std::string_view text,
         path += ".com";
     std::string_view typed = typedname(dir, word.text);
     ChildIntr hook;
-    if (execprog(path, text, hostargs, typed) != kNoProgram)
+    auto runs = [&](const char* ext) {
+        if (ext)
+            path.replace(path.rfind('.'), std::string::npos, ext);
+        return execprog(path, text, hostargs, typed) != kNoProgram;
+    };
+    if (runs(nullptr) || (!foundnotrun(dos::lasterror()) && runs(".exe")))
         return dos::childcode();
-    path.replace(path.rfind('.'), std::string::npos, ".exe");
-    if (execprog(path, text, hostargs, typed) != kNoProgram)
+    int exeerror = dos::lasterror();
+    if (foundnotrun(exeerror))
+        return kNoProgram;
+    if (runs(".bat"))
         return dos::childcode();
+    if (dos::lasterror() == dos::eFileNotFound)
+        dos::seterror(exeerror);
     return kNoProgram;
 }
 
@@ -156,6 +168,8 @@ int runprog(std::string_view text, const std::vector<dos::HostArg>* hostargs) {
     if (r != kNoProgram)
         return r;
     for (const std::string& element : pathelements()) {
+        if (foundnotrun(dos::lasterror()))
+            return kNoProgram;
         r = tryprog(element, text, hostargs);
         if (r != kNoProgram)
             return r;

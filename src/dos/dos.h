@@ -35,6 +35,10 @@ enum Error : int {
     eNotSameDevice = 17,
     eNoMoreFiles = 18,
     eFileExists = 80, // 5Bh (create new file) on a name that exists
+    // The layer's own, beyond DOS's, for a DOS program that was found and
+    // not run; the system error report has no text for them.
+    eNoDosbox = 0x80, // there is no DOSBox to run it
+    eDosbox = 0x81,   // DOSBox did not run it, or gave no exit code
 };
 
 // The code of the most recent failed call.
@@ -333,7 +337,10 @@ struct ExecBlock {
 };
 
 // 4B00h: loads the program and runs it to its end. 0, or -1 when it could
-// not be loaded (2, 3, 5, 8, 11, ...).
+// not be loaded (2, 3, 5, 8, 11, ...). A host executable (ELF, "#!") runs
+// on the host; a DOS program (an MZ header, a .COM that is neither) and a
+// .BAT file run in DOSBox, which DOSBOX in the environment names (a host
+// path) or PATH finds (eNoDosbox without it).
 int exec(std::string_view path, const ExecBlock& block);
 
 // 4Dh: the last child's return code: termination type in the high byte

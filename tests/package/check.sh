@@ -13,6 +13,8 @@ page=$root/usr/share/man/man1/shell.1.gz
 for f in "$shell" "$page" "$root/usr/share/doc/shell/copyright"; do
   [ -e "$f" ] || { echo "missing from the package: ${f#"$root"}"; exit 1; }
 done
+# DOS programs need DOSBox, which the package recommends.
+[ "$(dpkg-deb -f "$deb" Recommends)" = dosbox ] || { echo "the package does not recommend dosbox"; exit 1; }
 # The shell runs on a drive of its own, whatever DOSDRIVES the machine has.
 mkdir "$root/c"
 export DOSDRIVES="C:$root/c"

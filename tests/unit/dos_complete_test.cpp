@@ -49,13 +49,14 @@ TEST_F(Commands, OwnNamesScriptsProgramsAndDirectories) {
     program("bin/ls two");  // no plain word
     program("bin/.lshide"); // hidden
     file("bin/LSTOOL.EXE"); // a DOS program, typed in lower case
+    file("bin/lsjob.bat");  // a DOS batch file, by its name without .bat
     file("bin/Lscript.sh"); // a script, by its name without .sh
     file("lsdir.sh");       // the current directory is searched first
     folder("lsdocs");       // and its directories lead to programs
     folder("bin/lsbin");    // the path's do not
     EXPECT_EQ(names(dos::host::findcommands("ls")),
-              (std::vector<std::string>{"Lscript", "ls", "lsblk", "lsdir", "lsdocs/", "lsof-alias",
-                                        "lstool"}));
+              (std::vector<std::string>{"Lscript", "ls", "lsblk", "lsdir", "lsdocs/", "lsjob",
+                                        "lsof-alias", "lstool"}));
     EXPECT_EQ(names(dos::host::findcommands("LSB")), std::vector<std::string>{"lsblk"});
     EXPECT_EQ(names(dos::host::findcommands(".ls")), std::vector<std::string>{".lshide"});
     EXPECT_EQ(names(dos::host::findcommands("zz")), std::vector<std::string>{});

@@ -60,23 +60,54 @@ TEST_F(Exec, ReturnCodes) {
 
 TEST_F(Exec, WhatCannotBeLoaded) {
     writefile(dir / "text", "echo not a program\n", 0755);
-    writefile(dir / "prog.exe", "MZ\x90\x00", 0755);
+    writefile(dir / "text.exe", "not a program\n", 0755);
     ::mkdir((dir / "sub").c_str(), 0755);
     struct Case {
         std::string path;
         int error;
     } cases[] = {
-        {dir / "text", dos::eBadFormat},
-        {dir / "prog.exe", dos::eBadFormat}, // a real DOS program
-        {dir / "none", dos::eFileNotFound},
-        {dir / "none.com", dos::eFileNotFound},
-        {dir / "nodir/prog", dos::ePathNotFound},
-        {dir / "sub", dos::eAccessDenied},
+        {dir / "text", dos::eBadFormat},          {dir / "text.exe", dos::eBadFormat},
+        {dir / "none", dos::eFileNotFound},       {dir / "none.com", dos::eFileNotFound},
+        {dir / "nodir/prog", dos::ePathNotFound}, {dir / "sub", dos::eAccessDenied},
     };
     for (const Case& c : cases) {
         dos::seterror(0);
         EXPECT_EQ(run(c.path), -1) << c.path;
         EXPECT_EQ(dos::lasterror(), c.error) << c.path;
+    }
+}
+
+// The kind is told by the content first, then by the name: a DOS program
+// or batch file goes to DOSBox (here one that is missing), a host
+// executable runs on the host whatever its name.
+TEST_F(Exec, DosProgramsByContentThenName) {
+    const char nodosbox[] = "DOSBOX=/nonexistent/dosbox\0";
+    writefile(dir / "prog.exe", "MZ\x90\x00", 0755);
+    writefile(dir / "prog.bin", "MZ\x90\x00", 0755);
+    writefile(dir / "text.com", "not a program\n", 0644);
+    writefile(dir / "go.bat", "@echo off\r\n", 0644);
+    writefile(dir / "go.txt", "@echo off\r\n", 0644);
+    script("host.com", "exit 4\n");
+    script("host.bat", "exit 5\n");
+    struct Case {
+        const char* name;
+        int result; // the return code, or -1 and error
+        int error;
+    } cases[] = {
+        {"prog.exe", -1, dos::eNoDosbox},
+        {"prog.bin", -1, dos::eNoDosbox},
+        {"text.com", -1, dos::eNoDosbox},
+        {"go.bat", -1, dos::eNoDosbox},
+        {"go.txt", -1, dos::eBadFormat},
+        {"host.com", 4, 0},
+        {"host.bat", 5, 0},
+    };
+    for (const Case& c : cases) {
+        dos::seterror(0);
+        EXPECT_EQ(run(dir / c.name, "", nodosbox), c.result) << c.name;
+        if (c.result < 0) {
+            EXPECT_EQ(dos::lasterror(), c.error) << c.name;
+        }
     }
 }
 

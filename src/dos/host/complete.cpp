@@ -49,10 +49,10 @@ bool beginswith(std::string_view name, std::string_view prefix) {
     return name.size() >= prefix.size() && sameupper(name.substr(0, prefix.size()), prefix);
 }
 
-// A script's name and DOS programs' without their extension; empty for
-// other names.
+// A script's name and DOS programs' and batch files' without their
+// extension; empty for other names.
 std::string_view commandstem(std::string_view name) {
-    for (std::string_view ext : {".sh", ".com", ".exe"}) {
+    for (std::string_view ext : {".sh", ".com", ".exe", ".bat"}) {
         if (name.size() > ext.size() && sameupper(name.substr(name.size() - ext.size()), ext))
             return name.substr(0, name.size() - ext.size());
     }

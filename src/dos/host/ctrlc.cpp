@@ -39,6 +39,7 @@ constexpr int kFatal[] = {
 struct sigaction previous[NSIG];
 
 volatile std::sig_atomic_t childruns = 0;
+volatile std::sig_atomic_t engine = 0; // DOSBox's pid while it runs
 
 // Whether the clean-up handlers are in since the last start: only once
 // there is something to clean up (see guardfatal).
@@ -52,6 +53,8 @@ void onfatal(int sig) {
     // the child's, as Ctrl-C is.
     if (sig == SIGQUIT && childruns)
         return;
+    if (engine > 0)
+        ::kill(engine, SIGKILL);
     host::hostmodes();
     host::removescratch();
     host::removeprovisional();
@@ -154,6 +157,11 @@ void clearbreak() {
 }
 void notebreak() {
     pending = 1;
+}
+void engineruns(pid_t pid) {
+    if (pid > 0)
+        guardfatal(); // the signal must find the shell guarded
+    engine = pid;
 }
 bool takebreak() {
     bool was = pending;

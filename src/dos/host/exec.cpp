@@ -1,5 +1,6 @@
 // Program loading: the file-name parser for FCBs, EXEC of host executables
-// (ELF files and "#!" scripts) and the child's return code.
+// (ELF files and "#!" scripts; DOS programs go to dosbox.cpp) and the
+// child's return code.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "dos/host/dosbox.h"
 #include "dos/host/drives.h"
 #include "dos/host/host.h"
 #include "dos/host/io.h"
@@ -71,17 +73,26 @@ bool parsefield(std::string_view text, std::size_t& pos, std::uint8_t* field, st
 
 int childreturn = 0;
 
-bool hasprogramext(std::string_view path) {
-    if (path.size() < 4 || path[path.size() - 4] != '.')
+// Whether path ends in ext (given in lower case), in any case.
+bool hasext(std::string_view path, std::string_view ext) {
+    if (path.size() <= ext.size())
         return false;
-    std::string ext;
-    for (char c : path.substr(path.size() - 3))
-        ext += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext == "com" || ext == "exe";
+    std::string_view tail = path.substr(path.size() - ext.size());
+    return std::equal(tail.begin(), tail.end(), ext.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
 }
 
-// 0 when the host can run the file: an ELF file or a "#!" script.
-int loadable(const std::string& hostpath) {
+bool hasprogramext(std::string_view path) {
+    return hasext(path, ".com") || hasext(path, ".exe");
+}
+
+enum class Kind { host, dos, batch };
+
+// 0 when the file is a program, and which kind, told by its content
+// first: a host executable (an ELF file or a "#!" script), a DOS program
+// (an MZ header, or a .COM, which has no header), a DOS batch file (.BAT).
+int loadable(const std::string& hostpath, Kind& kind) {
     struct stat st {};
     if (::stat(hostpath.c_str(), &st) != 0)
         return host::failerrno(errno);
@@ -96,30 +107,37 @@ int loadable(const std::string& hostpath) {
     long got = ::read(fd, head, sizeof head);
     ::close(fd);
     std::string_view magic(head, got > 0 ? static_cast<std::size_t>(got) : 0);
+    kind = Kind::host;
     if (magic.starts_with("\x7f"
                           "ELF") ||
         magic.starts_with("#!"))
         return 0;
+    kind = Kind::dos;
+    if (magic.starts_with("MZ") || magic.starts_with("ZM") || hasext(hostpath, ".com"))
+        return 0;
+    kind = Kind::batch;
+    if (hasext(hostpath, ".bat"))
+        return 0;
     return host::fail(eBadFormat);
 }
 
-// The host file to run for path. A .COM or .EXE name that does not exist
-// runs the host executable named without the extension, so the DOS search
-// finds "git" as "git.com".
-int findprogram(std::string_view path, std::string& hostpath) {
+// The host file to run for path and its kind. A .COM or .EXE name that
+// does not exist runs the host executable named without the extension, so
+// the DOS search finds "git" as "git.com".
+int findprogram(std::string_view path, std::string& hostpath, Kind& kind) {
     host::Resolved r;
     if (host::resolve(path, host::Want::existing, r) == 0) {
         if (r.device != host::Device::none)
             return host::fail(eAccessDenied);
         hostpath = r.host;
-        return loadable(hostpath);
+        return loadable(hostpath, kind);
     }
     int err = lasterror();
     if (err != eFileNotFound || !hasprogramext(path))
         return -1;
     std::string_view bare = path.substr(0, path.size() - 4);
     if (host::resolve(bare, host::Want::existing, r) != 0 || r.device != host::Device::none ||
-        loadable(r.host) != 0)
+        loadable(r.host, kind) != 0 || kind != Kind::host)
         return host::fail(err);
     hostpath = r.host;
     return 0;
@@ -331,8 +349,13 @@ int parsefcb(std::string_view text, Fcb& fcb, int mode, std::size_t& consumed) {
 int exec(std::string_view path, const ExecBlock& block) {
     breakcheck();
     std::string hostpath;
-    if (findprogram(path, hostpath) < 0)
+    Kind kind = Kind::host;
+    if (findprogram(path, hostpath, kind) < 0)
         return -1;
+    if (kind != Kind::host)
+        return host::rundosbox(hostpath,
+                               kind == Kind::dos ? host::DosKind::program : host::DosKind::batch,
+                               block, childreturn);
     std::vector<std::string> args = arguments(programname(hostpath, block.typed), block);
     std::vector<std::string> env = hostenvironment(block.environment);
     std::vector<char*> argv = pointers(args);
@@ -346,6 +369,10 @@ int exec(std::string_view path, const ExecBlock& block) {
         return spawnfailed(err);
     childreturn = waitchild(pid);
     return 0;
+}
+
+std::string host::childpathlist(std::string_view doslist) {
+    return childpath(doslist);
 }
 
 int childcode() {

@@ -2,7 +2,7 @@
 // above src/dos/ includes this header. Each section names the file that
 // defines what it declares; drives.h holds the drive table and the DOS path
 // form the file-system parts share, io.h what the handle, console and
-// Ctrl-C parts share.
+// Ctrl-C parts share, dosbox.h what the loader hands to DOSBox.
 #pragma once
 
 #include <string>
@@ -123,6 +123,12 @@ bool scratchon();
 // first use under $TMPDIR or /tmp, removed by terminate(). Empty when it
 // cannot be made.
 const std::string& scratchdir();
+
+// ---- exec.cpp: what a program started now gets -----------------------------------
+
+// A DOS PATH list as a child's PATH: the host's own while it is the list
+// start-up made, else each DOS path's host path, ':' between them.
+std::string childpathlist(std::string_view doslist);
 
 // ---- environment.cpp: the environment and the PATH given at start ---------------
 

@@ -38,6 +38,9 @@ void childrunning(bool running);
 const sigset_t& childdefaults();
 // Drops a pending Ctrl-C: the shell ignores the ones typed while a child runs.
 void clearbreak();
+// The DOSBox running a DOS program now, or 0: a fatal signal that ends
+// the shell ends it too, since it runs only for the command.
+void engineruns(pid_t pid);
 // A Ctrl-C read as a key where DOS notices it.
 void notebreak();
 // Takes a pending Ctrl-C: true when there was one.

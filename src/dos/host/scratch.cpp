@@ -2,6 +2,7 @@
 // here-document files, made at first use and removed however the program
 // ends. Its name carries the shell's process id, so that a later shell can
 // remove one left by a shell killed past its clean-up (SIGKILL).
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -38,9 +39,10 @@ std::array<std::string, 2> scratchbases() {
     return {std::string(tmp && *tmp ? tmp : "/tmp"), std::string("/tmp")};
 }
 
-// Unlinks every entry of an open directory but "." and "..". Runs in
-// signal handlers too: no allocation, raw directory reads.
-void emptydir(int dfd) {
+// Removes what the directory open on dfd holds; with descend, a
+// subdirectory (a DOSBox run's, which holds only files) is emptied and
+// removed too. Runs in signal handlers: no allocation, raw directory reads.
+void emptydir(int dfd, bool descend = true) {
     constexpr std::size_t kDirBuffer = 4096;
     alignas(dirent64) char buf[kDirBuffer];
     long got;
@@ -48,9 +50,16 @@ void emptydir(int dfd) {
         for (long at = 0; at < got;) {
             auto* entry = reinterpret_cast<dirent64*>(buf + at);
             std::string_view name(entry->d_name);
-            if (name != "." && name != "..")
-                ::unlinkat(dfd, entry->d_name, 0);
             at += entry->d_reclen;
+            if (name == "." || name == ".." || ::unlinkat(dfd, entry->d_name, 0) == 0 ||
+                errno != EISDIR || !descend)
+                continue;
+            int sub = ::openat(dfd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0) {
+                emptydir(sub, false);
+                ::close(sub);
+            }
+            ::unlinkat(dfd, entry->d_name, AT_REMOVEDIR);
         }
     }
 }

@@ -89,8 +89,7 @@ frob x y: File not found
 === the report names the error of the last attempt
 --- file: bad.exe
 not a program
---- file: worse.com
-not a program
+--- mkdir: worse.com
 --- stdin
 bad
 error
@@ -100,6 +99,22 @@ return code of last command 666
 --- stderr
 bad: Invalid format
 worse: File not found
+--- status: 154
+
+=== a .COM or .BAT that is no host executable is a DOS program, which needs DOSBox
+--- file: old.com
+not a host program
+--- file: job.bat
+@echo off
+--- stdin
+old
+error
+job
+--- stdout
+return code of last command 666
+--- stderr
+old: DOS program, needs dosbox (apt-get install dosbox)
+job: DOS program, needs dosbox (apt-get install dosbox)
 --- status: 154
 
 === .com comes before .exe
