@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -90,14 +91,15 @@ template <class Handler>
 int callwith(std::string& text, Handler&& handler) {
     ArgVector argv;
     std::size_t i = 0, n = text.size();
-    auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
+    char* chars = text.data(); // text keeps its size: its bytes stay here
+    auto blank = [chars](std::size_t at) { return chars[at] == ' ' || chars[at] == '\t'; };
     for (;;) {
         while (i < n && blank(i))
             ++i;
         if (i >= n)
             break;
         std::size_t begin = i;
-        char quote = text[i];
+        char quote = chars[i];
         if (quote == '\'' || quote == '"') {
             begin = ++i;
             quotedargument(text, i, quote);
@@ -105,9 +107,9 @@ int callwith(std::string& text, Handler&& handler) {
             while (i < n && !blank(i))
                 ++i;
             if (i < n)
-                text[i++] = '\0';
+                chars[i++] = '\0';
         }
-        argv.push(text.data() + begin);
+        argv.push(chars + begin);
     }
     int argc = argv.size();
     argv.push(nullptr);
@@ -171,8 +173,8 @@ void runprogram(const std::string& text, const std::string& cmd) {
 }
 
 // The command proper after its redirections: a builtin, a script or a
-// program.
-void dispatch(std::string& cmd, const std::string& script) {
+// program; a script is named by the command's first word.
+void dispatch(std::string& cmd, std::string_view first) {
     std::optional<std::string> text = redirect(cmd);
     if (!text)
         return;
@@ -180,14 +182,14 @@ void dispatch(std::string& cmd, const std::string& script) {
         guarded(*text, builtins()[*entry].handler);
         return;
     }
-    if (auto path = findscript(script)) {
+    if (auto path = findscript(std::string(first) + ".sh")) {
         runscript(*text, *path);
         return;
     }
     runprogram(*text, cmd);
 }
 
-void run(std::string& cmd, const std::string& script) {
+void run(std::string& cmd, std::string_view first) {
     if (verbose() && isconsole(2))
         rt::eprintf("%s\n", cmd.c_str());
     // Without the handles saved nothing could be put back: the command does
@@ -198,7 +200,7 @@ void run(std::string& cmd, const std::string& script) {
         return;
     Unredirect undo;
     try {
-        dispatch(cmd, script);
+        dispatch(cmd, first);
     } catch (const std::bad_alloc&) {
         // The command fails, not the loop that runs it.
         heapreport();
@@ -251,9 +253,15 @@ void execute(std::string& cmd) {
     Word first = nthword(cmd, 0);
     std::size_t refused = envrefusals();
     if (first.found())
-        run(cmd, std::string(first.text) + ".sh");
+        run(cmd, first.text);
     // A command that found the block full has said so once already.
-    putenv("status=" + std::to_string(status), envrefusals() == refused);
+    constexpr std::string_view kStatus = "status=";
+    std::array<char, kStatus.size() + 8> entry{}; // room for any int16_t
+    std::copy(kStatus.begin(), kStatus.end(), entry.begin());
+    char* end =
+        std::to_chars(entry.data() + kStatus.size(), entry.data() + entry.size(), status).ptr;
+    putenv(std::string_view(entry.data(), static_cast<std::size_t>(end - entry.data())),
+           envrefusals() == refused);
 }
 
 int laststatus() {

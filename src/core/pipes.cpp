@@ -75,7 +75,7 @@ bool Pipes::clearcurrent() {
     return false;
 }
 
-void Pipes::removeused() {
+void Pipes::removefiles() {
     for (std::size_t i = 0; i < kFiles; ++i) {
         if (used_[i]) {
             used_[i] = 0;
