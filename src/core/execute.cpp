@@ -68,6 +68,17 @@ void setstatus(int value) {
     status = static_cast<std::int16_t>(value);
 }
 
+// The variable status set to laststatus, its entry made without a string
+// of its own: it is stored after every command.
+void storestatus(bool report) {
+    constexpr std::string_view kStatus = "status=";
+    std::array<char, kStatus.size() + 8> entry{}; // room for any int16_t
+    std::copy(kStatus.begin(), kStatus.end(), entry.begin());
+    char* end =
+        std::to_chars(entry.data() + kStatus.size(), entry.data() + entry.size(), status).ptr;
+    putenv(std::string_view(entry.data(), static_cast<std::size_t>(end - entry.data())), report);
+}
+
 // Takes the quoted argument that starts at text[at], just after its quote,
 // in place: its escaped quotes become the quotes themselves and a NUL ends
 // it. Returns its length; at moves past the closing quote.
@@ -255,13 +266,7 @@ void execute(std::string& cmd) {
     if (first.found())
         run(cmd, first.text);
     // A command that found the block full has said so once already.
-    constexpr std::string_view kStatus = "status=";
-    std::array<char, kStatus.size() + 8> entry{}; // room for any int16_t
-    std::copy(kStatus.begin(), kStatus.end(), entry.begin());
-    char* end =
-        std::to_chars(entry.data() + kStatus.size(), entry.data() + entry.size(), status).ptr;
-    putenv(std::string_view(entry.data(), static_cast<std::size_t>(end - entry.data())),
-           envrefusals() == refused);
+    storestatus(envrefusals() == refused);
 }
 
 int laststatus() {
