@@ -183,8 +183,18 @@ void runprogram(const std::string& text, const std::string& cmd) {
         rt::perror(cmd);
 }
 
+// A command no builtin has the name of: a script named by the command's
+// first word, or a program.
+void runfound(const std::string& text, std::string_view first, const std::string& cmd) {
+    if (auto path = findscript(std::string(first) + ".sh")) {
+        runscript(text, *path);
+        return;
+    }
+    runprogram(text, cmd);
+}
+
 // The command proper after its redirections: a builtin, a script or a
-// program; a script is named by the command's first word.
+// program.
 void dispatch(std::string& cmd, std::string_view first) {
     std::optional<std::string> text = redirect(cmd);
     if (!text)
@@ -193,11 +203,7 @@ void dispatch(std::string& cmd, std::string_view first) {
         guarded(*text, builtins()[*entry].handler);
         return;
     }
-    if (auto path = findscript(std::string(first) + ".sh")) {
-        runscript(*text, *path);
-        return;
-    }
-    runprogram(*text, cmd);
+    runfound(*text, first, cmd);
 }
 
 void run(std::string& cmd, std::string_view first) {
