@@ -69,7 +69,7 @@ class Pipes {
     int pipeturn_ = 0;
     bool pipepending_ = false;
     std::array<unsigned, kFiles> numbers_{}; // of this loop's two files
-    std::array<std::string, kFiles> names_;
+    std::array<std::string_view, kFiles> names_;
     std::array<unsigned, kFiles> used_{}; // segments naming each file
 };
 
