@@ -115,7 +115,9 @@ int callwith(std::string& text, Handler&& handler) {
             begin = ++i;
             quotedargument(text, i, quote);
         } else {
-            while (i < n && !blank(i))
+            // Every byte above the space is part of a word; the string's
+            // NUL after its end stops the scan at the latest.
+            while (static_cast<unsigned char>(chars[i]) > ' ' || (i < n && !blank(i)))
                 ++i;
             if (i < n)
                 chars[i++] = '\0';
