@@ -18,7 +18,10 @@ class BufWriter {
     // What is held goes out on every way out; while an exception (a Ctrl-C)
     // unwinds, DOS holds a further Ctrl-C back. A command that reports a
     // failed write flushes before it ends.
-    ~BufWriter() { flush(); }
+    ~BufWriter() {
+        if (!held_.empty())
+            flush();
+    }
     BufWriter(const BufWriter&) = delete;
     BufWriter& operator=(const BufWriter&) = delete;
 

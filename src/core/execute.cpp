@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -68,6 +69,17 @@ void setstatus(int value) {
     status = static_cast<std::int16_t>(value);
 }
 
+// The variable status set to laststatus, its entry made without a string
+// of its own: it is stored after every command.
+void storestatus(bool report) {
+    constexpr std::string_view kStatus = "status=";
+    std::array<char, kStatus.size() + 8> entry{}; // room for any int16_t
+    std::copy(kStatus.begin(), kStatus.end(), entry.begin());
+    char* end =
+        std::to_chars(entry.data() + kStatus.size(), entry.data() + entry.size(), status).ptr;
+    putenv(std::string_view(entry.data(), static_cast<std::size_t>(end - entry.data())), report);
+}
+
 // Takes the quoted argument that starts at text[at], just after its quote,
 // in place: its escaped quotes become the quotes themselves and a NUL ends
 // it. Returns its length; at moves past the closing quote.
@@ -91,24 +103,27 @@ template <class Handler>
 int callwith(std::string& text, Handler&& handler) {
     ArgVector argv;
     std::size_t i = 0, n = text.size();
-    auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
+    char* chars = text.data(); // text keeps its size: its bytes stay here
+    auto blank = [chars](std::size_t at) { return chars[at] == ' ' || chars[at] == '\t'; };
     for (;;) {
         while (i < n && blank(i))
             ++i;
         if (i >= n)
             break;
         std::size_t begin = i;
-        char quote = text[i];
+        char quote = chars[i];
         if (quote == '\'' || quote == '"') {
             begin = ++i;
             quotedargument(text, i, quote);
         } else {
-            while (i < n && !blank(i))
+            // Every byte above the space is part of a word; the string's
+            // NUL after its end stops the scan at the latest.
+            while (static_cast<unsigned char>(chars[i]) > ' ' || (i < n && !blank(i)))
                 ++i;
             if (i < n)
-                text[i++] = '\0';
+                chars[i++] = '\0';
         }
-        argv.push(text.data() + begin);
+        argv.push(chars + begin);
     }
     int argc = argv.size();
     argv.push(nullptr);
@@ -171,9 +186,19 @@ void runprogram(const std::string& text, const std::string& cmd) {
         reportnoprogram(cmd);
 }
 
+// A command no builtin has the name of: a script named by the command's
+// first word, or a program.
+void runfound(const std::string& text, std::string_view first, const std::string& cmd) {
+    if (auto path = findscript(std::string(first) + ".sh")) {
+        runscript(text, *path);
+        return;
+    }
+    runprogram(text, cmd);
+}
+
 // The command proper after its redirections: a builtin, a script or a
 // program.
-void dispatch(std::string& cmd, const std::string& script) {
+void dispatch(std::string& cmd, std::string_view first) {
     std::optional<std::string> text = redirect(cmd);
     if (!text)
         return;
@@ -181,14 +206,10 @@ void dispatch(std::string& cmd, const std::string& script) {
         guarded(*text, builtins()[*entry].handler);
         return;
     }
-    if (auto path = findscript(script)) {
-        runscript(*text, *path);
-        return;
-    }
-    runprogram(*text, cmd);
+    runfound(*text, first, cmd);
 }
 
-void run(std::string& cmd, const std::string& script) {
+void run(std::string& cmd, std::string_view first) {
     if (verbose() && isconsole(2))
         rt::eprintf("%s\n", cmd.c_str());
     // Without the handles saved nothing could be put back: the command does
@@ -199,7 +220,7 @@ void run(std::string& cmd, const std::string& script) {
         return;
     Unredirect undo;
     try {
-        dispatch(cmd, script);
+        dispatch(cmd, first);
     } catch (const std::bad_alloc&) {
         // The command fails, not the loop that runs it.
         heapreport();
@@ -252,9 +273,9 @@ void execute(std::string& cmd) {
     Word first = nthword(cmd, 0);
     std::size_t refused = envrefusals();
     if (first.found())
-        run(cmd, std::string(first.text) + ".sh");
+        run(cmd, first.text);
     // A command that found the block full has said so once already.
-    putenv("status=" + std::to_string(status), envrefusals() == refused);
+    storestatus(envrefusals() == refused);
 }
 
 int laststatus() {

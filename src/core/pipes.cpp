@@ -1,5 +1,6 @@
 #include "core/pipes.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/words.h"
@@ -8,7 +9,15 @@
 
 namespace shell {
 
-constexpr std::string_view kNamePrefix = "/tmp/shtmp";
+namespace {
+
+// The pipe files by number, from 1.
+constexpr std::array<std::string_view, Pipes::kNames> kPipeNames{
+    "/tmp/shtmp1",  "/tmp/shtmp2",  "/tmp/shtmp3",  "/tmp/shtmp4",  "/tmp/shtmp5",  "/tmp/shtmp6",
+    "/tmp/shtmp7",  "/tmp/shtmp8",  "/tmp/shtmp9",  "/tmp/shtmp10", "/tmp/shtmp11", "/tmp/shtmp12",
+    "/tmp/shtmp13", "/tmp/shtmp14", "/tmp/shtmp15", "/tmp/shtmp16"};
+
+} // namespace
 
 // The enclosing lines do not change while a loop nested in one of their
 // stages runs, so its files are chosen once.
@@ -18,7 +27,8 @@ Pipes::Pipes(const Pipes* outer) : outer_(outer) {
         while (number < kNames && usedoutside(number))
             ++number;
         numbers_[i] = number;
-        names_[i] = std::string(kNamePrefix) + std::to_string(number);
+        // Past the last name only deeper than the handles let loops go.
+        names_[i] = kPipeNames[std::min(number, kNames) - 1];
     }
 }
 
@@ -75,7 +85,7 @@ bool Pipes::clearcurrent() {
     return false;
 }
 
-void Pipes::removeused() {
+void Pipes::removefiles() {
     for (std::size_t i = 0; i < kFiles; ++i) {
         if (used_[i]) {
             used_[i] = 0;

@@ -50,12 +50,18 @@ class Pipes {
     // after the message, when an old file stays: its stage must not run,
     // or the next would read the old contents.
     bool clearcurrent();
-    // Deletes the files the lines named since the last call.
-    void removeused();
+    // Deletes the files the lines named since the last call (after most
+    // lines, none: checked here, before a call).
+    void removeused() {
+        if (used_[0] != 0 || used_[1] != 0)
+            removefiles();
+    }
 
     bool cut = false; // a pipe file was cut short: the rest of its pipeline does not run
 
   private:
+    static_assert(kFiles == 2, "removeused checks each file");
+    void removefiles();
     void word(std::string& text, std::string_view op);
     bool usedoutside(unsigned number) const;
 
@@ -63,7 +69,7 @@ class Pipes {
     int pipeturn_ = 0;
     bool pipepending_ = false;
     std::array<unsigned, kFiles> numbers_{}; // of this loop's two files
-    std::array<std::string, kFiles> names_;
+    std::array<std::string_view, kFiles> names_;
     std::array<unsigned, kFiles> used_{}; // segments naming each file
 };
 

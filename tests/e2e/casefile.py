@@ -82,6 +82,7 @@ def same_output(want, got):
 
 
 def host_path(path, drives):
+    path = path.replace("{UID}", str(os.geteuid()))
     letter = "C"
     if len(path) > 1 and path[1] == ":":
         letter, path = path[0].upper(), path[2:]

@@ -11,6 +11,8 @@ import sys
 import tempfile
 import threading
 
+import sandbox
+
 ROUNDS = 1000
 
 
@@ -88,8 +90,8 @@ def main():
                 problems.append(f"shell {tag}: stderr {err[:200]!r}")
             if proc.returncode != 0:
                 problems.append(f"shell {tag}: exit code {proc.returncode}")
-        if os.listdir(tmpdir):
-            problems.append(f"scratch left behind: {os.listdir(tmpdir)}")
+        if sandbox.scratch_left(tmpdir):
+            problems.append(f"scratch left behind: {sandbox.scratch_left(tmpdir)}")
         # The scratch files never land in C:/tmp.
         left = [os.path.relpath(os.path.join(d, f), drive)
                 for d, _, files in os.walk(drive) for f in files]

@@ -95,7 +95,7 @@ def interrupted(shell, built, dosbox, sig):
             if os.path.exists(f"/proc/{pid}") and not zombie(pid):
                 problems.append(f"DOSBox (pid {pid}) still runs")
                 end(pid)
-        leftovers = os.listdir(box.tmpdir)
+        leftovers = sandbox.scratch_left(box.tmpdir)
         if leftovers:
             problems.append(f"scratch left behind: {leftovers}")
     return problems

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A shell killed by SIGKILL cannot remove its scratch directory; the next
 shell that starts removes it, and leaves alone the directory of a shell
-that still runs."""
+that still runs. The scratch directories live in the user's own private
+directory, shell-UID, which is all the sweep reads."""
 
 import argparse
 import os
@@ -25,7 +26,9 @@ def start(shell, env, cwd):
 
 
 def scratch_dirs(tmpdir):
-    return sorted(n for n in os.listdir(tmpdir) if n.startswith("shell-"))
+    """The scratch directories in the user's own directory under tmpdir."""
+    users = os.path.join(tmpdir, f"shell-{os.geteuid()}")
+    return sorted(os.listdir(users)) if os.path.isdir(users) else []
 
 
 def main():
@@ -61,6 +64,9 @@ def main():
         running.wait(timeout=30)
         if scratch_dirs(tmpdir):
             problems.append(f"left behind at the end: {scratch_dirs(tmpdir)}")
+        users = os.stat(os.path.join(tmpdir, f"shell-{os.geteuid()}"), follow_symlinks=False)
+        if users.st_mode & 0o777 != 0o700 or users.st_uid != os.geteuid():
+            problems.append(f"the user's directory is {oct(users.st_mode)}, {users.st_uid}")
     finally:
         shutil.rmtree(root, ignore_errors=True)
     for p in problems:

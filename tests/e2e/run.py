@@ -76,7 +76,7 @@ def run_case(shell, case):
         for path in case.expect_nofiles:
             if os.path.lexists(box.host(path)):
                 problems.append(f"file {path} exists")
-        leftovers = os.listdir(box.tmpdir)
+        leftovers = sandbox.scratch_left(box.tmpdir)
         if leftovers:
             problems.append(f"scratch left behind in TMPDIR: {leftovers}")
         return problems

@@ -24,6 +24,16 @@ def start(argv, **kwargs):
         return subprocess.Popen(argv, **kwargs)
 
 
+def scratch_left(tmpdir):
+    """What the shells left in tmpdir: anything but the user's own directory
+    of scratch directories (shell-UID), and whatever that still holds."""
+    users = f"shell-{os.geteuid()}"
+    left = [n for n in os.listdir(tmpdir) if n != users]
+    if os.path.isdir(os.path.join(tmpdir, users)):
+        left += [f"{users}/{n}" for n in os.listdir(os.path.join(tmpdir, users))]
+    return sorted(left)
+
+
 def makedirs_deep(path):
     """os.makedirs one part at a time from the directory above, so that a
     tree may go past the host's path-length limit."""

@@ -205,8 +205,8 @@ def run_case(shell, case):
                 problems.append(f"exit code {code}, want {case.status}")
             if code is not None and not term.modes_back():
                 problems.append("the terminal modes were not restored")
-            if code is not None and os.listdir(box.tmpdir):
-                problems.append(f"scratch left behind in TMPDIR: {os.listdir(box.tmpdir)}")
+            if code is not None and sandbox.scratch_left(box.tmpdir):
+                problems.append(f"scratch left behind in TMPDIR: {sandbox.scratch_left(box.tmpdir)}")
             if code is not None:
                 compare_streams(case, box, problems)
             if problems:

@@ -90,6 +90,13 @@ TEST(Callbuiltin, CutsAtBlanksAndTabsAndQuotes) {
         {"x 'open ended", {"x", "open ended"}},
         {"x '' \"\"", {"x", "", ""}},
         {"x a\nb", {"x", "a\nb"}}, // only blanks and tabs separate
+        {"x \x01"
+         "a\x1f\r \xe9t\xff\x7f",
+         {"x",
+          "\x01"
+          "a\x1f\r",
+          "\xe9t\xff\x7f"}},
+        {"x\x1f", {"x\x1f"}},
         {"x \"it's\" 'say \"hi\"'", {"x", "it's", "say \"hi\""}},
         {"x 'a\\'b' \"c\\\"d\" 'e\\f'", {"x", "a'b", "c\"d", "e\\f"}},
         {"x 'a\\'", {"x", "a'"}},
@@ -101,6 +108,10 @@ TEST(Callbuiltin, CutsAtBlanksAndTabsAndQuotes) {
         EXPECT_EQ(seen, c.words) << c.text;
         EXPECT_EQ(seenargc, static_cast<int>(c.words.size())) << c.text;
     }
+    // A NUL inside a word neither ends the word nor the text.
+    std::string text("x a\0b c", 7);
+    EXPECT_EQ(shell::callbuiltin(text, record), 42);
+    EXPECT_EQ(seen, (Words{"x", "a", "c"}));
 }
 
 std::string words(int n) {

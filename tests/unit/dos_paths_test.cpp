@@ -187,37 +187,113 @@ TEST_F(Paths, ScratchNamesOnEveryDrive) {
     EXPECT_EQ(failure("/tmp/here/x", Want::create), dos::ePathNotFound);
 }
 
+// Runs body with TMPDIR set to dir, then puts TMPDIR back.
+template <class Body>
+void withtmpdir(const std::string& dir, Body body) {
+    const char* saved = std::getenv("TMPDIR");
+    std::string before = saved ? saved : "";
+    ::setenv("TMPDIR", dir.c_str(), 1);
+    body();
+    saved ? ::setenv("TMPDIR", before.c_str(), 1) : ::unsetenv("TMPDIR");
+}
+
+// The directory under base that holds this user's scratch directories.
+std::string userdir(const testutil::TempDir& base) {
+    return base / ("shell-" + std::to_string(::geteuid()));
+}
+
 // What a shell killed by SIGKILL left is swept at the next start: only a
-// directory of this user's, named for a process that no longer runs.
+// directory of this user's, named for a process that no longer runs, and
+// only in this user's own private directory.
 TEST(Scratch, SweepTakesOnlyWhatKilledShellsOfThisUserLeft) {
-    testutil::TempDir tmp;
     pid_t child = ::fork();
     if (child == 0)
         ::_exit(0);
     ASSERT_GT(child, 0);
     ::waitpid(child, nullptr, 0); // its id runs no process now
-    std::string dead = "shell-" + std::to_string(child) + "-abcdef";
-    std::string alive = "shell-" + std::to_string(::getpid()) + "-abcdef";
-    std::string other = "shell-" + std::to_string(child) + "-uvwxyz";
-    for (const std::string& name : {dead, alive, other}) {
-        ASSERT_EQ(::mkdir((tmp / name).c_str(), 0700), 0);
-        testutil::writefile(tmp / name + "/shtmp1", "x");
-    }
+    std::string dead = std::to_string(child) + "-abcdef";
+    std::string alive = std::to_string(::getpid()) + "-abcdef";
+    std::string other = std::to_string(child) + "-uvwxyz";
     bool root = ::geteuid() == 0;
-    if (root) { // another user's: never this shell's to remove
-        ASSERT_EQ(::chown((tmp / other).c_str(), 65534, 65534), 0);
+    // How the user's directory is: the sweep reads only a private one of
+    // this user's that is no link.
+    enum Home { private_, shared, link, foreign };
+    for (Home home : {private_, shared, link, foreign}) {
+        if (home == foreign && !root)
+            continue; // another user's directory needs root to make
+        testutil::TempDir tmp, elsewhere;
+        std::string users = home == link ? elsewhere / "d" : userdir(tmp);
+        ASSERT_EQ(::mkdir(users.c_str(), home == shared ? 0755 : 0700), 0);
+        ASSERT_EQ(::chmod(users.c_str(), home == shared ? 0755 : 0700), 0);
+        if (home == link) {
+            ASSERT_EQ(::symlink(users.c_str(), userdir(tmp).c_str()), 0);
+        }
+        for (const std::string& name : {dead, alive, other}) {
+            ASSERT_EQ(::mkdir((users + "/" + name).c_str(), 0700), 0);
+            testutil::writefile(users + "/" + name + "/shtmp1", "x");
+        }
+        if (root) { // another user's: never this shell's to remove
+            ASSERT_EQ(::chown((users + "/" + other).c_str(), 65534, 65534), 0);
+            if (home == foreign) {
+                ASSERT_EQ(::chown(users.c_str(), 65534, 65534), 0);
+            }
+        }
+        // A directory of the old kind straight in TMPDIR is no longer read.
+        std::string loose = tmp / ("shell-" + dead);
+        ASSERT_EQ(::mkdir(loose.c_str(), 0700), 0);
+        withtmpdir(tmp.path(), [] { dos::host::sweepscratch(); });
+        EXPECT_EQ(testutil::exists(users + "/" + dead), home != private_) << home;
+        EXPECT_TRUE(testutil::exists(users + "/" + alive + "/shtmp1")) << home;
+        EXPECT_EQ(testutil::exists(users + "/" + other + "/shtmp1"), root || home != private_)
+            << home;
+        EXPECT_TRUE(testutil::exists(loose)) << home;
     }
-    const char* saved = std::getenv("TMPDIR");
-    std::string before = saved ? saved : "";
-    ::setenv("TMPDIR", tmp.path().c_str(), 1);
-    dos::host::sweepscratch();
-    saved ? ::setenv("TMPDIR", before.c_str(), 1) : ::unsetenv("TMPDIR");
-    EXPECT_FALSE(testutil::exists(tmp / dead));
-    EXPECT_TRUE(testutil::exists(tmp / alive + "/shtmp1"));
-    if (root)
-        EXPECT_TRUE(testutil::exists(tmp / other + "/shtmp1"));
-    else
+    if (!root)
         GTEST_SKIP() << "another user's directory needs root to make";
+}
+
+// The scratch directory goes in the user's private directory under
+// TMPDIR, made 0700 at first use; where a file or a link holds that name,
+// in the one under /tmp.
+TEST(Scratch, MadeInTheUsersOwnDirectory) {
+    enum Home { missing, made, file, link };
+    for (Home home : {missing, made, file, link}) {
+        testutil::TempDir tmp, elsewhere, out;
+        std::string users = userdir(tmp);
+        if (home == made) {
+            ASSERT_EQ(::mkdir(users.c_str(), 0700), 0);
+        }
+        if (home == file)
+            testutil::writefile(users, "");
+        if (home == link) {
+            ASSERT_EQ(::mkdir((elsewhere / "d").c_str(), 0700), 0);
+            ASSERT_EQ(::symlink((elsewhere / "d").c_str(), users.c_str()), 0);
+        }
+        std::string report = out / "report";
+        auto r = testutil::runchild([&] {
+            ::setenv("TMPDIR", tmp.path().c_str(), 1);
+            testutil::startlayer();
+            testutil::writefile(report, std::to_string(::getpid()) + " " + dos::host::scratchdir());
+            dos::terminate(0);
+        });
+        EXPECT_TRUE(r.exited(0)) << home;
+        std::string got = testutil::readfile(report);
+        std::string pid = got.substr(0, got.find(' '));
+        std::string scratch = got.substr(got.find(' ') + 1);
+        std::string leaf = scratch.substr(scratch.rfind('/') + 1);
+        bool own = home == missing || home == made;
+        std::string where = own ? users : "/tmp/shell-" + std::to_string(::geteuid());
+        EXPECT_EQ(scratch.substr(0, scratch.rfind('/')), where) << home;
+        EXPECT_EQ(leaf.rfind(pid + "-", 0), 0u) << home << " " << leaf;
+        struct stat st {};
+        if (own) {
+            ASSERT_EQ(::lstat(users.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISDIR(st.st_mode)) << home;
+            EXPECT_EQ(st.st_mode & 0777, 0700u) << home;
+        }
+        EXPECT_FALSE(testutil::exists(scratch)) << home;
+        ::unlink(users.c_str());
+    }
 }
 
 TEST_F(Paths, CurrentDirectoryPerDrive) {

@@ -111,17 +111,17 @@ void startwarning(std::string_view name, std::string_view what);
 // From start-up on, the scratch names are the shell's own; start-up first
 // sweeps away what killed shells left (sweepscratch).
 void startscratch();
-// Removes the scratch directories under $TMPDIR and /tmp that shells of
-// this user left when killed past their clean-up: those named for a
-// process that no longer runs.
+// Removes the scratch directories in this user's directory under $TMPDIR
+// and /tmp (shell-UID) that shells of this user left when killed past
+// their clean-up: those named for a process that no longer runs.
 void sweepscratch();
 // Removes the scratch directory and forgets it: the names are plain again.
 void endscratch();
 // Whether the scratch names are the shell's own (from start-up on).
 bool scratchon();
 // Private 0700 directory holding the pipe and here-document files; made at
-// first use under $TMPDIR or /tmp, removed by terminate(). Empty when it
-// cannot be made.
+// first use in this user's private directory under $TMPDIR or /tmp,
+// removed by terminate(). Empty when it cannot be made.
 const std::string& scratchdir();
 
 // ---- exec.cpp: what a program started now gets -----------------------------------

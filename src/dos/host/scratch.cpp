@@ -1,8 +1,9 @@
 // The scratch directory: a private 0700 directory for the pipe and
 // here-document files, made at first use and removed however the program
-// ends. Its name carries the shell's process id, so that a later shell can
-// remove one left by a shell killed past its clean-up (SIGKILL).
-#include <cerrno>
+// ends. It lives in a private directory of the user's own, shell-UID under
+// $TMPDIR or /tmp, and its name carries the shell's process id, so that a
+// later shell can remove one left by a shell killed past its clean-up
+// (SIGKILL) by reading only that directory, however full /tmp is.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -39,6 +40,38 @@ std::array<std::string, 2> scratchbases() {
     return {std::string(tmp && *tmp ? tmp : "/tmp"), std::string("/tmp")};
 }
 
+// The user's own directory in base that holds the scratch directories.
+std::string userdir(const std::string& base) {
+    return base + "/" + std::string(kPrefix) + std::to_string(::geteuid());
+}
+
+// Opens the user's directory at path: only a directory (never a link) of
+// this user's that no one else may enter, so that everything in it is
+// this user's shells' own. -1 for anything else.
+int openuserdir(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the user's directory at path is there to hold a scratch
+// directory, made 0700 when missing.
+bool haveuserdir(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    int fd = openuserdir(path);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
 // Removes what the directory open on dfd holds; with descend, a
 // subdirectory (a DOSBox run's, which holds only files) is emptied and
 // removed too. Runs in signal handlers: no allocation, raw directory reads.
@@ -64,12 +97,9 @@ void emptydir(int dfd, bool descend = true) {
     }
 }
 
-// The process id a scratch directory's name holds (shell-PID-XXXXXX), or
-// 0 for any other name.
+// The process id a scratch directory's name in the user's directory holds
+// (PID-XXXXXX), or 0 for any other name.
 pid_t ownerpid(std::string_view name) {
-    if (!name.starts_with(kPrefix))
-        return 0;
-    name.remove_prefix(kPrefix.size());
     std::size_t dash = name.find('-');
     if (dash == 0 || dash == std::string_view::npos || name.size() - dash - 1 != kUnique ||
         dash > 9)
@@ -88,9 +118,9 @@ bool running(pid_t pid) {
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
-// Removes a scratch directory in base that a shell of this user left when
-// it was killed: named for a process that no longer runs, a directory
-// (never a link), this user's, 0700 as mkdtemp made it.
+// Removes a scratch directory in the user's directory that a shell of this
+// user left when it was killed: named for a process that no longer runs, a
+// directory (never a link), this user's, 0700 as mkdtemp made it.
 void sweepone(int basefd, const char* name) {
     pid_t pid = ownerpid(name);
     if (pid <= 0 || pid == ::getpid() || running(pid))
@@ -106,23 +136,35 @@ void sweepone(int basefd, const char* name) {
     ::close(dfd);
 }
 
+// Makes the scratch directory in dir, its name starting with prefix.
+bool makein(const std::string& dir, std::string_view prefix) {
+    std::string templ = dir + "/" + std::string(prefix) + std::to_string(::getpid()) + "-XXXXXX";
+    if (!::mkdtemp(templ.data())) // mkdtemp makes it 0700
+        return false;
+    scratch.dir = templ;
+    scratch.owner = ::getpid();
+    // However the program ends, the directory goes with it.
+    static const bool registered = std::atexit(removescratch) == 0;
+    (void)registered;
+    return true;
+}
+
 void makescratch() {
     if (!scratch.dir.empty() && scratch.owner == ::getpid())
         return;
     scratch.dir.clear();
     guardfatal(); // a fatal signal must find the directory to remove
-    for (const std::string& base : scratchbases()) {
-        std::string templ =
-            base + "/" + std::string(kPrefix) + std::to_string(::getpid()) + "-XXXXXX";
-        if (::mkdtemp(templ.data())) { // mkdtemp makes it 0700
-            scratch.dir = templ;
-            scratch.owner = ::getpid();
-            // However the program ends, the directory goes with it.
-            static const bool registered = std::atexit(removescratch) == 0;
-            (void)registered;
+    std::array<std::string, 2> bases = scratchbases();
+    for (const std::string& base : bases) {
+        std::string home = userdir(base);
+        if (haveuserdir(home) && makein(home, ""))
             return;
-        }
     }
+    // Someone else holds the user's directory: a directory of its own
+    // still gives the shell its pipes, though no later shell sweeps it.
+    for (const std::string& base : bases)
+        if (makein(base, kPrefix))
+            return;
 }
 
 } // namespace
@@ -137,11 +179,16 @@ void sweepscratch() {
     for (std::size_t i = 0; i < bases.size(); ++i) {
         if (i > 0 && bases[i] == bases[0])
             continue;
-        std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(bases[i].c_str()), ::closedir);
-        if (!dir)
+        int fd = openuserdir(userdir(bases[i]));
+        if (fd < 0)
             continue;
+        std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(fd), ::closedir);
+        if (!dir) {
+            ::close(fd);
+            continue;
+        }
         while (const dirent* entry = ::readdir(dir.get()))
-            sweepone(::dirfd(dir.get()), entry->d_name);
+            sweepone(fd, entry->d_name);
     }
 }
 

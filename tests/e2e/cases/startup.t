@@ -277,31 +277,37 @@ Command line too long!!
 
 === start-up removes the scratch directory a killed shell left, and no other
 --- env: TMPDIR={C}/tmpd
---- file: tmpd/shell-999999999-abcdef/shtmp1
+--- file: tmpd/shell-{UID}/999999999-abcdef/shtmp1
 left by a shell killed with SIGKILL
---- file: tmpd/shell-1-abcdef/here
+--- file: tmpd/shell-{UID}/1-abcdef/here
 its shell still runs
---- file: tmpd/shell-999999998-abcdef/here
+--- file: tmpd/shell-{UID}/999999998-abcdef/here
 not made by mkdtemp
---- file: tmpd/shell-abcdef/here
+--- file: tmpd/shell-{UID}/abcdef/here
 no process named
---- file: tmpd/shell-999999997-abc/here
+--- file: tmpd/shell-{UID}/999999997-abc/here
 not a scratch name
---- mode: tmpd/shell-999999999-abcdef 700
---- mode: tmpd/shell-1-abcdef 700
---- mode: tmpd/shell-999999998-abcdef 755
---- mode: tmpd/shell-abcdef 700
---- mode: tmpd/shell-999999997-abc 700
+--- file: tmpd/shell-999999996-abcdef/here
+outside the user's own directory
+--- mode: tmpd/shell-{UID} 700
+--- mode: tmpd/shell-{UID}/999999999-abcdef 700
+--- mode: tmpd/shell-{UID}/1-abcdef 700
+--- mode: tmpd/shell-{UID}/999999998-abcdef 755
+--- mode: tmpd/shell-{UID}/abcdef 700
+--- mode: tmpd/shell-{UID}/999999997-abc 700
+--- mode: tmpd/shell-999999996-abcdef 700
 --- stdin
 echo x | cat
 --- stdout
 x
---- expect-nofile: tmpd/shell-999999999-abcdef
---- expect-file-raw: tmpd/shell-1-abcdef/here
+--- expect-nofile: tmpd/shell-{UID}/999999999-abcdef
+--- expect-file-raw: tmpd/shell-{UID}/1-abcdef/here
 its shell still runs
---- expect-file-raw: tmpd/shell-999999998-abcdef/here
+--- expect-file-raw: tmpd/shell-{UID}/999999998-abcdef/here
 not made by mkdtemp
---- expect-file-raw: tmpd/shell-abcdef/here
+--- expect-file-raw: tmpd/shell-{UID}/abcdef/here
 no process named
---- expect-file-raw: tmpd/shell-999999997-abc/here
+--- expect-file-raw: tmpd/shell-{UID}/999999997-abc/here
 not a scratch name
+--- expect-file-raw: tmpd/shell-999999996-abcdef/here
+outside the user's own directory
