@@ -59,7 +59,7 @@ struct Stamp {
 struct Fold {
     std::size_t first;
     unsigned count;
-    bool form; // an 8.3 name in upper case
+    bool form; // its names upper-cased are a valid 8.3 name
 };
 
 struct Listing {
@@ -73,7 +73,8 @@ struct Listing {
     std::size_t removed = 0;
     Index byhost;
     std::unordered_map<std::string, Fold> byfold; // by host name in lower case
-    Index byshown, bykey;                         // aliases shown as BASIS~1; keys
+    // Aliases shown as BASIS~1, and keys. Own names are found by fold.
+    Index byshown, bykey;
 };
 
 // A change we are about to make: if the directory is still as we last saw
@@ -141,7 +142,7 @@ std::size_t ownerin(const Listing& l, const std::string& lowered, const Fold& fo
     return fold.first;
 }
 
-// The entry whose own name an upper-case 8.3 name is.
+// The entry that has an upper-case 8.3 name as its own name, or kNone.
 std::size_t ownerof(const Listing& l, const std::string& form) {
     if (std::any_of(form.begin(), form.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
         return kNone;
@@ -285,7 +286,7 @@ void drop(Listing& l, const std::string& name) {
     if (fold != l.byfold.end() && --fold->second.count == 0)
         l.byfold.erase(fold);
     else if (fold != l.byfold.end() && fold->second.first == i)
-        l.stale = true; // which spelling comes first now needs a rescan
+        l.stale = true; // which spelling comes first, and owns a form, needs a rescan
     l.byhost.erase(it);
     l.entries[i] = {};
     ++l.removed;
