@@ -40,8 +40,12 @@ TEST(DosNames, HostNamesThatAreDosNames) {
         {"con.txt", ""},     // so would this
         {"", ""},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(dosform(c.host), c.dos) << c.host;
+        // The directory cache takes one spelling's answer for all of them.
+        for (const std::string& spelling : {upper(c.host), lower(c.host)})
+            EXPECT_EQ(hasdosform(spelling), *c.dos != '\0') << spelling;
+    }
 }
 
 struct AliasCase {

@@ -24,6 +24,8 @@ using dos::host::DosPath;
 using dos::host::Resolved;
 using dos::host::Want;
 
+struct TwinCase;
+
 class Paths : public fstest::Drive {
   protected:
     void SetUp() override {
@@ -40,6 +42,7 @@ class Paths : public fstest::Drive {
         Resolved r;
         return dos::host::resolve(path, want, r) == 0 ? 0 : dos::lasterror();
     }
+    void expectowner(const std::string& d, const TwinCase& c);
 };
 
 struct CanonCase {
@@ -435,10 +438,31 @@ struct TwinCase {
     std::string owner; // the one whose DOS name is the 8.3 form
 };
 
+// Each name's DOS name in the directory d of sub is the same whether asked
+// for alone (before the directory is named as a whole) or from a full
+// listing, and opens that entry; the owner's is the 8.3 form ABC.TXT.
+void Paths::expectowner(const std::string& d, const TwinCase& c) {
+    std::vector<std::string> alone;
+    for (const std::string& name : c.names)
+        alone.push_back(dos::host::dosnameof(host(d), name));
+    std::vector<dos::host::DirEntry> entries = *dos::host::listing(host(d));
+    std::set<std::string> shown;
+    for (std::size_t i = 0; i < c.names.size(); ++i) {
+        const std::string& name = c.names[i];
+        auto e = std::find_if(entries.begin(), entries.end(),
+                              [&](const dos::host::DirEntry& e) { return e.host == name; });
+        ASSERT_NE(e, entries.end()) << name;
+        EXPECT_EQ(alone[i], e->dos) << name;
+        EXPECT_EQ(e->dos == "ABC.TXT", name == c.owner) << name << " " << e->dos;
+        EXPECT_TRUE(shown.insert(e->dos).second) << e->dos;
+        EXPECT_EQ(resolved(d.substr(4) + "\\" + e->dos).name, name) << e->dos;
+        // as ls shows it
+        EXPECT_EQ(resolved(d.substr(4) + "\\" + dos::host::lower(e->dos)).name, name) << e->dos;
+    }
+}
+
 // Among names that differ only in case the lower-case one owns the 8.3
-// name, else the upper-case one, else the first in byte order. Each name's
-// DOS name is the same whether asked for alone (before the directory is
-// named as a whole) or from a full listing, and opens that entry.
+// name, else the upper-case one, else the first in byte order.
 TEST_F(Paths, OwnerAmongCaseTwins) {
     const TwinCase cases[] = {
         {{"Abc.txt", "abc.txt"}, "abc.txt"},
@@ -455,23 +479,43 @@ TEST_F(Paths, OwnerAmongCaseTwins) {
         for (const std::string& name : c.names)
             file(d + "/" + name, name);
         dos::host::forgetdirs();
-        std::vector<std::string> alone;
-        for (const std::string& name : c.names)
-            alone.push_back(dos::host::dosnameof(host(d), name));
-        std::vector<dos::host::DirEntry> entries = *dos::host::listing(host(d));
-        std::set<std::string> shown;
-        for (std::size_t i = 0; i < c.names.size(); ++i) {
-            const std::string& name = c.names[i];
-            auto e = std::find_if(entries.begin(), entries.end(),
-                                  [&](const dos::host::DirEntry& e) { return e.host == name; });
-            ASSERT_NE(e, entries.end()) << name;
-            EXPECT_EQ(alone[i], e->dos) << name;
-            EXPECT_EQ(e->dos == "ABC.TXT", name == c.owner) << name << " " << e->dos;
-            EXPECT_TRUE(shown.insert(e->dos).second) << e->dos;
-            EXPECT_EQ(resolved(d.substr(4) + "\\" + e->dos).name, name) << e->dos;
-            // as ls shows it
-            EXPECT_EQ(resolved(d.substr(4) + "\\" + dos::host::lower(e->dos)).name, name) << e->dos;
-        }
+        expectowner(d, c);
+    }
+}
+
+struct RemovalCase {
+    TwinCase before;
+    std::string removed;
+    TwinCase after;
+};
+
+// A twin removed through DOS passes the 8.3 name to the one the rule
+// names among those left, whichever of them it was.
+TEST_F(Paths, OwnerAmongCaseTwinsAfterARemoval) {
+    const RemovalCase cases[] = {
+        {{{"Abc.txt", "abc.txt"}, "abc.txt"}, "abc.txt", {{"Abc.txt"}, "Abc.txt"}},
+        {{{"Abc.txt", "abc.txt"}, "abc.txt"}, "Abc.txt", {{"abc.txt"}, "abc.txt"}},
+        {{{"Abc.txt", "aBc.txt", "ABC.TXT"}, "ABC.TXT"},
+         "ABC.TXT",
+         {{"Abc.txt", "aBc.txt"}, "Abc.txt"}},
+        {{{"Abc.txt", "aBc.txt", "ABC.TXT"}, "ABC.TXT"},
+         "aBc.txt",
+         {{"Abc.txt", "ABC.TXT"}, "ABC.TXT"}},
+        {{{"Abc.txt", "aBc.txt", "ABC.TXT", "abc.txt"}, "abc.txt"},
+         "abc.txt",
+         {{"Abc.txt", "aBc.txt", "ABC.TXT"}, "ABC.TXT"}},
+    };
+    int n = 0;
+    for (const RemovalCase& c : cases) {
+        std::string d = "sub/r" + std::to_string(n++);
+        folder(d);
+        for (const std::string& name : c.before.names)
+            file(d + "/" + name, name);
+        dos::host::forgetdirs();
+        expectowner(d, c.before);
+        std::string dos = dos::host::dosnameof(host(d), c.removed);
+        ASSERT_EQ(dos::remove(d.substr(4) + "\\" + dos), 0) << c.removed;
+        expectowner(d, c.after);
     }
 }
 

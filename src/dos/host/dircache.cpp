@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 #include "dos/host/drives.h"
@@ -53,10 +54,12 @@ struct Stamp {
 };
 
 // The host names that are one name without regard to case: the first in
-// byte order answers for all.
+// byte order answers for all. They are also the names that share an 8.3
+// form, when they have one.
 struct Fold {
     std::size_t first;
     unsigned count;
+    bool form; // its names upper-cased are a valid 8.3 name
 };
 
 struct Listing {
@@ -70,9 +73,8 @@ struct Listing {
     std::size_t removed = 0;
     Index byhost;
     std::unordered_map<std::string, Fold> byfold; // by host name in lower case
-    // The entries whose host name upper-cased is that valid 8.3 name.
-    std::unordered_map<std::string, std::vector<std::size_t>> byform;
-    Index bydos, bykey; // own names and shown aliases; keys
+    // Aliases shown as BASIS~1, and keys. Own names are found by fold.
+    Index byshown, bykey;
 };
 
 // A change we are about to make: if the directory is still as we last saw
@@ -128,44 +130,47 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 // Replacement keys tried for an entry whose key is not free.
 constexpr unsigned kMaxVariants = 1000;
 
-// Which of the entries sharing an 8.3 form has it as its own name: the one
-// spelled in lower case, else the one in upper case, else the first in
-// byte order. The others need aliases.
+// Which of the entries sharing an 8.3 form (a fold with its form) has it
+// as its own name: the one spelled in lower case, else the one in upper
+// case, else the first in byte order. The others need aliases.
+std::size_t ownerin(const Listing& l, const std::string& lowered, const Fold& fold) {
+    if (fold.count == 1)
+        return fold.first;
+    for (const std::string& spelling : {lowered, upper(lowered)})
+        if (auto it = l.byhost.find(spelling); it != l.byhost.end())
+            return it->second;
+    return fold.first;
+}
+
+// The entry that has an upper-case 8.3 name as its own name, or kNone.
 std::size_t ownerof(const Listing& l, const std::string& form) {
-    auto group = l.byform.find(form);
-    if (group == l.byform.end())
+    if (std::any_of(form.begin(), form.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
         return kNone;
-    std::string lowerone = lower(form);
-    std::size_t upperone = kNone, first = kNone;
-    for (std::size_t i : group->second) {
-        const std::string& host = l.entries[i].host;
-        if (host == lowerone)
-            return i;
-        if (host == form)
-            upperone = i;
-        if (first == kNone || host < l.entries[first].host)
-            first = i;
-    }
-    return upperone != kNone ? upperone : first;
+    std::string lowered = lower(form); // no copy on the heap: 8.3 names are short
+    auto fold = l.byfold.find(lowered);
+    if (fold == l.byfold.end() || !fold->second.form)
+        return kNone;
+    return ownerin(l, lowered, fold->second);
 }
 
 bool owns(const Listing& l, std::size_t i, const std::string& form) {
     return !form.empty() && ownerof(l, form) == i;
 }
 
+// A name some entry has as its own name, shown alias or key.
 bool taken(const Listing& l, const std::string& name) {
-    return l.bydos.count(name) || l.bykey.count(name);
+    return ownerof(l, name) != kNone || l.byshown.count(name) || l.bykey.count(name);
 }
 
 void index(Listing& l, std::size_t i) {
     const std::string& host = l.entries[i].host;
     l.byhost.emplace(host, i);
-    auto [fold, added] = l.byfold.emplace(lower(host), Fold{i, 0});
-    if (!added && host < l.entries[fold->second.first].host)
+    auto [fold, added] = l.byfold.emplace(lower(host), Fold{i, 0, false});
+    if (added)
+        fold->second.form = hasdosform(host);
+    else if (host < l.entries[fold->second.first].host)
         fold->second.first = i;
     ++fold->second.count;
-    if (std::string form = dosform(host); !form.empty())
-        l.byform[form].push_back(i);
 }
 
 // An entry that needs an alias, with what its alias is made of.
@@ -174,64 +179,80 @@ struct Needing {
     std::string key, basis;
 };
 
-// Gives the entries their own names; returns those that have none, in
-// byte order of their host names.
+// How many of the entries needing aliases have each key or basis; the
+// views are into those entries, which stay where they are.
+using Counts = std::unordered_map<std::string_view, unsigned>;
+
+Counts countof(const std::vector<Needing>& need, std::string Needing::*part) {
+    Counts count;
+    count.reserve(need.size());
+    for (const Needing& n : need)
+        ++count[n.*part];
+    return count;
+}
+
+// Gives the entries their own names, one per form; returns those that have
+// none.
 std::vector<Needing> giveown(Listing& l) {
+    for (DirEntry& e : l.entries)
+        e.dos.clear();
+    for (const auto& [lowered, fold] : l.byfold) {
+        if (fold.form) {
+            DirEntry& owner = l.entries[ownerin(l, lowered, fold)];
+            owner.dos = upper(owner.host);
+        }
+    }
     std::vector<Needing> need;
     for (std::size_t i = 0; i < l.entries.size(); ++i) {
-        DirEntry& e = l.entries[i];
-        if (e.host.empty())
-            continue;
-        e.dos = dosform(e.host);
-        if (owns(l, i, e.dos))
-            l.bydos.emplace(e.dos, i);
-        else
+        const DirEntry& e = l.entries[i];
+        if (!e.host.empty() && e.dos.empty())
             need.push_back({i, aliaskey(e.host), aliasbasis(e.host)});
     }
-    std::sort(need.begin(), need.end(), [&](const Needing& a, const Needing& b) {
-        return l.entries[a.i].host < l.entries[b.i].host;
-    });
     return need;
 }
 
 // Samba's key where no other entry would have it too and no own name is
 // it (names that differ only in case share one, and hashes may clash);
-// otherwise, for each such entry, its first free variant, so that a key
-// never passes to a newcomer.
+// otherwise, for each such entry in byte order of host names, its first
+// free variant, so that a key never passes to a newcomer.
 void givekeys(Listing& l, std::vector<Needing>& need) {
-    std::unordered_map<std::string, unsigned> count;
-    for (const Needing& n : need)
-        ++count[n.key];
+    Counts count = countof(need, &Needing::key);
+    l.bykey.reserve(need.size());
     std::vector<Needing*> clashed;
     for (Needing& n : need) {
-        if (count[n.key] == 1 && !l.bydos.count(n.key))
+        if (count[n.key] == 1 && ownerof(l, n.key) == kNone)
             l.bykey.emplace(n.key, n.i);
         else
             clashed.push_back(&n);
     }
-    for (Needing* n : clashed) {
-        n->key.clear();
-        for (unsigned v = 1; v <= kMaxVariants && n->key.empty(); ++v) {
-            std::string key = aliaskey(l.entries[n->i].host, v);
+    std::sort(clashed.begin(), clashed.end(), [&](const Needing* a, const Needing* b) {
+        return l.entries[a->i].host < l.entries[b->i].host;
+    });
+    // Given once all are chosen: the counts look at the keys first made.
+    std::vector<std::string> variants(clashed.size());
+    for (std::size_t c = 0; c < clashed.size(); ++c) {
+        for (unsigned v = 1; v <= kMaxVariants && variants[c].empty(); ++v) {
+            std::string key = aliaskey(l.entries[clashed[c]->i].host, v);
             if (!taken(l, key) && !count.count(key))
-                n->key = std::move(key);
+                variants[c] = std::move(key);
         }
-        if (!n->key.empty())
-            l.bykey.emplace(n->key, n->i);
+        if (!variants[c].empty())
+            l.bykey.emplace(variants[c], clashed[c]->i);
     }
+    for (std::size_t c = 0; c < clashed.size(); ++c)
+        clashed[c]->key = std::move(variants[c]);
 }
 
 // BASIS~1.EXT for an entry alone with its basis when nothing else is called
-// so; the key for the others.
+// so; the key for the others. The entries needing aliases never share a
+// BASIS~1.EXT, so the order they are given in changes nothing.
 void giveshown(Listing& l, std::vector<Needing>& need) {
-    std::unordered_map<std::string, unsigned> count;
-    for (const Needing& n : need)
-        ++count[n.basis];
+    Counts count = countof(need, &Needing::basis);
     for (Needing& n : need) {
         std::string first = count[n.basis] == 1 ? firstalias(n.basis) : std::string();
         if (!first.empty() && !taken(l, first)) {
             l.entries[n.i].dos = first;
-            l.bydos.emplace(std::move(first), n.i);
+            l.byshown.emplace(std::move(first), n.i);
         } else {
             l.entries[n.i].dos = std::move(n.key); // empty when no key was free: no DOS name
         }
@@ -241,7 +262,7 @@ void giveshown(Listing& l, std::vector<Needing>& need) {
 // Own names first, then keys, then the aliases shown.
 void name(Listing& l) {
     l.named = true;
-    l.bydos.clear();
+    l.byshown.clear();
     l.bykey.clear();
     std::vector<Needing> need = giveown(l);
     givekeys(l, need);
@@ -265,13 +286,7 @@ void drop(Listing& l, const std::string& name) {
     if (fold != l.byfold.end() && --fold->second.count == 0)
         l.byfold.erase(fold);
     else if (fold != l.byfold.end() && fold->second.first == i)
-        l.stale = true; // which spelling comes first now needs a rescan
-    if (std::string form = dosform(name); !form.empty()) {
-        auto group = l.byform.find(form);
-        std::erase(group->second, i);
-        if (group->second.empty())
-            l.byform.erase(group);
-    }
+        l.stale = true; // which spelling comes first, and owns a form, needs a rescan
     l.byhost.erase(it);
     l.entries[i] = {};
     ++l.removed;
@@ -374,7 +389,9 @@ std::size_t entryof(Listing& l, const std::string& dosname) {
         return i;
     }
     ready(l);
-    for (const Index* index : {&l.bydos, &l.bykey})
+    if (std::size_t i = ownerof(l, dosname); i != kNone)
+        return i;
+    for (const Index* index : {&l.byshown, &l.bykey})
         if (auto it = index->find(dosname); it != index->end())
             return it->second;
     return kNone;

@@ -4,6 +4,7 @@
 #include <wctype.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,16 @@ constexpr std::size_t kNameLen = 8;
 constexpr std::size_t kExtLen = 3;
 constexpr std::size_t kBasisLen = 6; // with "~1", the 8 of a name
 constexpr std::string_view kDosPunct = "!#$%&'()-@^_`{}~";
+constexpr std::array<std::string_view, 4> kDevices = {"CON", "NUL", "AUX", "PRN"};
+
+// The characters DOS allows in a name, by byte value.
+constexpr std::array<bool, 256> kDosChars = [] {
+    std::array<bool, 256> allowed{};
+    for (int c = 0; c < 256; ++c)
+        allowed[c] = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     kDosPunct.find(static_cast<char>(c)) != std::string_view::npos;
+    return allowed;
+}();
 
 char down(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -65,22 +76,28 @@ Utf8Char utf8at(std::string_view s, std::size_t i) {
     return {code, n};
 }
 
-void pututf8(std::string& out, char32_t c) {
+// Writes c as UTF-8 into out (room for 4 bytes); returns its length.
+std::size_t pututf8(char* out, char32_t c) {
     if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        out[0] = static_cast<char>(c);
+        return 1;
     }
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (c >> 12));
+        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (c >> 18));
+    out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (c & 0x3F));
+    return 4;
 }
 
 // The locale whose case tables hold all of Unicode: loaded (files read)
@@ -91,32 +108,46 @@ locale_t utf8locale() {
     return utf8;
 }
 
-// Unicode's simple upper case, as Samba upper-cases a name before it
-// hashes it: characters of the Basic Multilingual Plane only (Samba works
-// in UCS-2), bytes that are no UTF-8 kept as they are.
-std::string unicodeupper(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
+// FNV-1 as Samba's hash2 runs it: each byte XORed in as a signed char.
+constexpr std::uint32_t kFnvStart = 0xA6B93095;
+constexpr std::uint32_t kFnvPrime = 0x01000193;
+
+std::uint32_t fnv(std::uint32_t v, std::string_view bytes) {
+    for (char c : bytes) {
+        v *= kFnvPrime;
+        v ^= static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
+    }
+    return v;
+}
+
+// The hash of s in Unicode's simple upper case, as Samba upper-cases a
+// name before it hashes it: characters of the Basic Multilingual Plane only
+// (Samba works in UCS-2), bytes that are no UTF-8 kept as they are. Hashed
+// as it is cased, without a copy of the name.
+std::uint32_t fnvupper(std::uint32_t v, std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         Utf8Char c = utf8at(s, i);
+        char cased[4];
+        std::string_view bytes = s.substr(i, c.length);
         if (c.code < 0x80) {
-            out += upperchar(static_cast<char>(c.code));
-        } else if (c.code == kNotUtf8 || c.code >= 0x10000 || !utf8locale()) {
-            out.append(s.substr(i, c.length));
-        } else {
+            cased[0] = upperchar(static_cast<char>(c.code));
+            bytes = {cased, 1};
+        } else if (c.code != kNotUtf8 && c.code < 0x10000 && utf8locale()) {
             auto u = towupper_l(static_cast<wint_t>(c.code), utf8locale());
-            pututf8(out, static_cast<char32_t>(u));
+            bytes = {cased, pututf8(cased, static_cast<char32_t>(u))};
         }
+        v = fnv(v, bytes);
         i += c.length;
     }
-    return out;
+    return v;
 }
 
 // The characters of s that may stand in an alias basis, upper case: blanks
-// and dots dropped, anything else DOS refuses as '_', one per character.
-std::string basischars(std::string_view s) {
+// and dots dropped, anything else DOS refuses as '_', one per character;
+// the first `most` of them.
+std::string basischars(std::string_view s, std::size_t most) {
     std::string out;
-    for (std::size_t i = 0; i < s.size();) {
+    for (std::size_t i = 0; i < s.size() && out.size() < most;) {
         Utf8Char c = utf8at(s, i);
         i += c.length;
         if (c.code == ' ' || c.code == '.')
@@ -131,18 +162,6 @@ std::string basischars(std::string_view s) {
 bool keychar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-' || c == '$' || c == '~';
-}
-
-// FNV-1 as Samba's hash2 runs it: each byte XORed in as a signed char.
-constexpr std::uint32_t kFnvStart = 0xA6B93095;
-constexpr std::uint32_t kFnvPrime = 0x01000193;
-
-std::uint32_t fnv(std::uint32_t v, std::string_view bytes) {
-    for (char c : bytes) {
-        v *= kFnvPrime;
-        v ^= static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
-    }
-    return v;
 }
 
 // Samba hashes at most this many bytes of a name (its fixed string size).
@@ -164,34 +183,38 @@ std::string lower(std::string_view s) {
 }
 
 bool doschar(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           kDosPunct.find(static_cast<char>(c)) != std::string_view::npos;
+    return kDosChars[c];
 }
 
 bool devicename(std::string_view name) {
     if (!name.empty() && name.back() == ':')
         name.remove_suffix(1);
-    std::string base = upper(name.substr(0, name.find('.')));
-    return base == "CON" || base == "NUL" || base == "AUX" || base == "PRN";
+    std::string_view base = name.substr(0, name.find('.'));
+    return std::any_of(kDevices.begin(), kDevices.end(),
+                       [&](std::string_view device) { return sameupper(base, device); });
+}
+
+// Checked without a copy: most host names of a large directory are no 8.3
+// names, and each costs a few comparisons.
+bool hasdosform(std::string_view hostname) {
+    std::size_t dot = hostname.find('.');
+    std::size_t namelen = dot == std::string_view::npos ? hostname.size() : dot;
+    if (namelen == 0 || namelen > kNameLen)
+        return false;
+    if (dot != std::string_view::npos) {
+        std::size_t extlen = hostname.size() - dot - 1;
+        if (extlen == 0 || extlen > kExtLen ||
+            hostname.find('.', dot + 1) != std::string_view::npos)
+            return false;
+    }
+    for (char c : hostname)
+        if (c != '.' && !doschar(static_cast<unsigned char>(upperchar(c))))
+            return false;
+    return !devicename(hostname);
 }
 
 std::string dosform(std::string_view hostname) {
-    std::string u = upper(hostname);
-    std::size_t dot = u.find('.');
-    std::size_t namelen = dot == std::string::npos ? u.size() : dot;
-    if (namelen == 0 || namelen > kNameLen)
-        return {};
-    if (dot != std::string::npos) {
-        std::size_t extlen = u.size() - dot - 1;
-        if (extlen == 0 || extlen > kExtLen || u.find('.', dot + 1) != std::string::npos)
-            return {};
-    }
-    for (char c : u)
-        if (c != '.' && !doschar(static_cast<unsigned char>(c)))
-            return {};
-    if (devicename(u))
-        return {};
-    return u;
+    return hasdosform(hostname) ? upper(hostname) : std::string();
 }
 
 std::string cut83(std::string_view written) {
@@ -210,13 +233,11 @@ std::string aliasbasis(std::string_view hostname) {
     while (!s.empty() && s.front() == '.')
         s.remove_prefix(1);
     std::size_t dot = s.rfind('.');
-    std::string basis = basischars(s.substr(0, dot));
-    basis.resize(std::min<std::size_t>(basis.size(), kBasisLen));
+    std::string basis = basischars(s.substr(0, dot), kBasisLen);
     if (basis.empty())
         basis.push_back('_');
     if (dot != std::string_view::npos) {
-        std::string ext = basischars(s.substr(dot + 1));
-        ext.resize(std::min(ext.size(), kExtLen));
+        std::string ext = basischars(s.substr(dot + 1), kExtLen);
         if (!ext.empty()) {
             basis.push_back('.');
             basis.append(ext);
@@ -253,7 +274,7 @@ std::string aliaskey(std::string_view hostname, unsigned variant) {
     std::uint32_t v;
     if (variant == 0) {
         std::string_view prefix = hostname.substr(0, std::min(dot, kHashedMax));
-        v = fnv(kFnvStart, unicodeupper(prefix));
+        v = fnvupper(kFnvStart, prefix);
     } else {
         // Over the name's own bytes, so that names differing only in case
         // get different replacements.

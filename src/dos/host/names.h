@@ -35,8 +35,10 @@ bool doschar(unsigned char c);
 // CON, NUL, AUX or PRN, in any case, with or without an extension and a
 // trailing colon.
 bool devicename(std::string_view name);
-// The host name upper-cased, when that is a valid 8.3 name that names no
-// device; empty otherwise.
+// Whether the host name upper-cased is a valid 8.3 name that names no
+// device: the same for every spelling of it in upper and lower case.
+bool hasdosform(std::string_view hostname);
+// The host name upper-cased, when it has that DOS form; empty otherwise.
 std::string dosform(std::string_view hostname);
 // The form DOS cuts a written name to: name and extension cut to 8 and 3
 // characters, upper case. Empty when nothing of the name is left.
