@@ -350,14 +350,6 @@ std::string runbatch(const Plan& p) {
 
 // ---- DOSBox's process -------------------------------------------------------------
 
-std::vector<char*> pointers(std::vector<std::string>& texts) {
-    std::vector<char*> ptrs;
-    for (auto& t : texts)
-        ptrs.push_back(t.data());
-    ptrs.push_back(nullptr);
-    return ptrs;
-}
-
 // Starts DOSBox on the run's files: no input, its own messages into a log.
 int startengine(const std::string& engine, std::vector<std::string> args, const RunDir& dir,
                 pid_t& pid) {

@@ -221,14 +221,6 @@ std::vector<std::string> hostenvironment(const char* block) {
     return env;
 }
 
-std::vector<char*> pointers(std::vector<std::string>& texts) {
-    std::vector<char*> ptrs;
-    for (auto& t : texts)
-        ptrs.push_back(t.data());
-    ptrs.push_back(nullptr);
-    return ptrs;
-}
-
 // What the child is set up with before it starts. Handles 0-19 become its
 // descriptors 0-19 (a closed handle is a closed descriptor; every source
 // lies at 20 or above, so no mapping overwrites another's source), it
@@ -358,8 +350,8 @@ int exec(std::string_view path, const ExecBlock& block) {
                                block, childreturn);
     std::vector<std::string> args = arguments(programname(hostpath, block.typed), block);
     std::vector<std::string> env = hostenvironment(block.environment);
-    std::vector<char*> argv = pointers(args);
-    std::vector<char*> envp = pointers(env);
+    std::vector<char*> argv = host::pointers(args);
+    std::vector<char*> envp = host::pointers(env);
     ChildSetup setup;
 
     Foreground child;
@@ -369,6 +361,14 @@ int exec(std::string_view path, const ExecBlock& block) {
         return spawnfailed(err);
     childreturn = waitchild(pid);
     return 0;
+}
+
+std::vector<char*> host::pointers(std::vector<std::string>& texts) {
+    std::vector<char*> ptrs;
+    for (auto& t : texts)
+        ptrs.push_back(t.data());
+    ptrs.push_back(nullptr);
+    return ptrs;
 }
 
 std::string host::childpathlist(std::string_view doslist) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos::host {
 
@@ -129,6 +130,9 @@ const std::string& scratchdir();
 // A DOS PATH list as a child's PATH: the host's own while it is the list
 // start-up made, else each DOS path's host path, ':' between them.
 std::string childpathlist(std::string_view doslist);
+// The argument or environment vector execve wants of texts, null at its
+// end; valid while texts is unchanged.
+std::vector<char*> pointers(std::vector<std::string>& texts);
 
 // ---- environment.cpp: the environment and the PATH given at start ---------------
 
