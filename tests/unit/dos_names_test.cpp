@@ -1,6 +1,8 @@
 // 8.3 names: which host names are DOS names, the aliases of the others, the
 // 8.3 cut, devices, and how a pattern's fields match an entry's.
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <wctype.h>
 
 #include <set>
 #include <string>
@@ -219,6 +221,24 @@ TEST(DosNames, KeysOfNamesSambaCannotServe) {
     EXPECT_EQ(aliaskey("\377name")[0], '_');
     EXPECT_NE(aliaskey("caf\351.txt"), aliaskey("caf\303\251.txt"));
     EXPECT_EQ(aliaskey(""), "");
+}
+
+// The built-in case table is the C library's C.UTF-8 case mapping over
+// the whole plane, as scripts/upcase.py took it.
+TEST(DosNames, UpperCaseTableIsTheLibrarys) {
+    locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    if (!utf8)
+        GTEST_SKIP() << "no C.UTF-8 locale here";
+    int differ = 0;
+    for (char32_t c = 0x80; c < 0x10000; ++c) {
+        auto want = static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), utf8));
+        if (simpleupper(c) != want && ++differ <= 10)
+            ADD_FAILURE() << std::hex << "U+" << static_cast<unsigned>(c) << ": "
+                          << static_cast<unsigned>(simpleupper(c)) << ", want "
+                          << static_cast<unsigned>(want);
+    }
+    freelocale(utf8);
+    EXPECT_EQ(differ, 0);
 }
 
 TEST(DosNames, KeyVariants) {

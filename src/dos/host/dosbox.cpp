@@ -15,7 +15,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -139,9 +138,8 @@ class RunDir {
             path_ = name;
     }
     ~RunDir() {
-        std::error_code ignored;
         if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
+            removetree(path_);
     }
     RunDir(const RunDir&) = delete;
     RunDir& operator=(const RunDir&) = delete;

@@ -119,5 +119,7 @@ void removeprovisional();
 
 // Removes the scratch directory and its files; async-signal-safe.
 void removescratch();
+// Removes a directory and all it holds, links as links (not followed).
+void removetree(const std::string& path);
 
 } // namespace dos::host

@@ -1,8 +1,5 @@
 #include "dos/host/names.h"
 
-#include <locale.h>
-#include <wctype.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -100,14 +97,6 @@ std::size_t pututf8(char* out, char32_t c) {
     return 4;
 }
 
-// The locale whose case tables hold all of Unicode: loaded (files read)
-// the first time a name holds a character beyond ASCII, so directories of
-// ASCII names cost no call for it.
-locale_t utf8locale() {
-    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
-    return utf8;
-}
-
 // FNV-1 as Samba's hash2 runs it: each byte XORed in as a signed char.
 constexpr std::uint32_t kFnvStart = 0xA6B93095;
 constexpr std::uint32_t kFnvPrime = 0x01000193;
@@ -132,9 +121,8 @@ std::uint32_t fnvupper(std::uint32_t v, std::string_view s) {
         if (c.code < 0x80) {
             cased[0] = upperchar(static_cast<char>(c.code));
             bytes = {cased, 1};
-        } else if (c.code != kNotUtf8 && c.code < 0x10000 && utf8locale()) {
-            auto u = towupper_l(static_cast<wint_t>(c.code), utf8locale());
-            bytes = {cased, pututf8(cased, static_cast<char32_t>(u))};
+        } else if (c.code != kNotUtf8 && c.code < 0x10000) {
+            bytes = {cased, pututf8(cased, simpleupper(c.code))};
         }
         v = fnv(v, bytes);
         i += c.length;

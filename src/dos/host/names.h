@@ -30,6 +30,10 @@ constexpr bool sameupper(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The simple upper case of a character of the Basic Multilingual Plane,
+// as Unicode gives it (the character itself when it has none).
+char32_t simpleupper(char32_t c);
+
 // A character DOS allows in a name or extension.
 bool doschar(unsigned char c);
 // CON, NUL, AUX or PRN, in any case, with or without an extension and a

@@ -6,12 +6,14 @@
 // (SIGKILL) by reading only that directory, however full /tmp is.
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -217,6 +219,14 @@ void removescratch() {
         ::close(dfd);
     }
     ::rmdir(scratch.dir.c_str());
+}
+
+void removetree(const std::string& path) {
+    auto remove = [](const char* name, const struct stat*, int, FTW*) {
+        ::remove(name);
+        return 0; // what cannot go stays; the rest still goes
+    };
+    ::nftw(path.c_str(), remove, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 } // namespace dos::host
