@@ -230,6 +230,8 @@ void fill(const std::string& inherited) {
 // Each PATH entry in turn gets the next one of the layer's block; no PATH
 // entry was set or removed meanwhile (setting PATH settles first), and the
 // real ones are no longer than their stand-ins, so everything still fits.
+// The block takes the size the real environment gives it: what the draft
+// let in surely fitted, with the same room to spare in either.
 [[gnu::noinline]] void settlenow() {
     pending = false;
     const std::string& inherited = dos::environment();
@@ -238,6 +240,7 @@ void fill(const std::string& inherited) {
     for (const Slot& slot : slots)
         current.emplace_back(entryof(slot));
     std::fill_n(block.begin(), capacity, '\0');
+    capacity = sizefor(inherited.size());
     std::size_t used = 0;
     for (const std::string& entry : current) {
         std::string_view path;
@@ -266,8 +269,10 @@ void envinit() {
     bool draft = false;
     const std::string& inherited = dos::environmentdraft(draft);
     // Deferred only when nothing is dropped, so that the message stays at
-    // start, and when the block's size does not depend on PATH's real length.
-    pending = draft && dos::envrejects().empty() && inherited.size() <= kEnvSpare;
+    // start. Meanwhile a large block is sized from the draft, whose PATH is
+    // at least as long as its DOS form, and settling gives it its real size.
+    bool fits = inherited.size() <= kEnvSpare || inherited.size() + kEnvSpare <= kEnvMax;
+    pending = draft && dos::envrejects().empty() && fits;
     fill(pending ? inherited : dos::environment());
 }
 
