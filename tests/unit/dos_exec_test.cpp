@@ -82,8 +82,14 @@ TEST_F(Exec, WhatCannotBeLoaded) {
 // executable runs on the host whatever its name.
 TEST_F(Exec, DosProgramsByContentThenName) {
     const char nodosbox[] = "DOSBOX=/nonexistent/dosbox\0";
-    writefile(dir / "prog.exe", "MZ\x90\x00", 0755);
-    writefile(dir / "prog.bin", "MZ\x90\x00", 0755);
+    // The smallest header DOS loads from: one page, two paragraphs of header.
+    std::string mz("MZ\x20\x00\x01\x00\x00\x00\x02\x00", 10);
+    mz.resize(32, '\0');
+    writefile(dir / "prog.exe", mz, 0755);
+    writefile(dir / "prog.bin", mz, 0755);
+    writefile(dir / "short.exe", "MZ\n", 0755);
+    writefile(dir / "nopages.exe", std::string(mz).replace(4, 1, 1, '\0'), 0755);
+    writefile(dir / "longhead.exe", std::string(mz).replace(8, 1, 1, '\x09'), 0755);
     writefile(dir / "text.com", "not a program\n", 0644);
     writefile(dir / "go.bat", "@echo off\r\n", 0644);
     writefile(dir / "go.txt", "@echo off\r\n", 0644);
@@ -96,6 +102,9 @@ TEST_F(Exec, DosProgramsByContentThenName) {
     } cases[] = {
         {"prog.exe", -1, dos::eNoDosbox},
         {"prog.bin", -1, dos::eNoDosbox},
+        {"short.exe", -1, dos::eBadFormat},
+        {"nopages.exe", -1, dos::eBadFormat},
+        {"longhead.exe", -1, dos::eBadFormat},
         {"text.com", -1, dos::eNoDosbox},
         {"go.bat", -1, dos::eNoDosbox},
         {"go.txt", -1, dos::eBadFormat},

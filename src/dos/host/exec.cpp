@@ -89,6 +89,24 @@ bool hasprogramext(std::string_view path) {
 
 enum class Kind { host, dos, batch };
 
+// The formatted part of an MZ header: signature, the last page's bytes,
+// pages, relocations, header paragraphs, ...
+constexpr std::size_t kMzHeader = 28;
+
+// Whether an MZ header can be loaded from: all of it there, a page or more,
+// and its own size within the file. Anything less gives DOSBox a program
+// that never ends.
+bool mzloadable(std::string_view header, off_t filesize) {
+    if (header.size() < kMzHeader)
+        return false;
+    auto word = [&](std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(header[at])) |
+               static_cast<unsigned>(static_cast<unsigned char>(header[at + 1])) << 8;
+    };
+    unsigned pages = word(4), paragraphs = word(8);
+    return pages > 0 && static_cast<off_t>(paragraphs) * 16 <= filesize;
+}
+
 // 0 when the file is a program, and which kind, told by its content
 // first: a host executable (an ELF file or a "#!" script), a DOS program
 // (an MZ header, or a .COM, which has no header), a DOS batch file (.BAT).
@@ -103,7 +121,7 @@ int loadable(const std::string& hostpath, Kind& kind) {
     int fd = ::open(hostpath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return host::failerrno(errno);
-    char head[4] = {};
+    char head[kMzHeader] = {};
     long got = ::read(fd, head, sizeof head);
     ::close(fd);
     std::string_view magic(head, got > 0 ? static_cast<std::size_t>(got) : 0);
@@ -113,7 +131,9 @@ int loadable(const std::string& hostpath, Kind& kind) {
         magic.starts_with("#!"))
         return 0;
     kind = Kind::dos;
-    if (magic.starts_with("MZ") || magic.starts_with("ZM") || hasext(hostpath, ".com"))
+    if (magic.starts_with("MZ") || magic.starts_with("ZM"))
+        return mzloadable(magic, st.st_size) ? 0 : host::fail(eBadFormat);
+    if (hasext(hostpath, ".com"))
         return 0;
     kind = Kind::batch;
     if (hasext(hostpath, ".bat"))
