@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "dos/dos.h"
+
 namespace shell {
 
 // What one command loop keeps of its lines' pipes: which file the next
@@ -22,7 +24,7 @@ class Pipes {
     // running a nested loop holds three saved handles, so the twenty DOS
     // handles allow no more than five loops inside the top one, with two
     // files in use each.
-    static constexpr unsigned kNames = 16;
+    static constexpr unsigned kNames = dos::kPipeFiles;
 
     // outer: the pipes of the enclosing loop, or null. A loop whose
     // enclosing lines use no pipe file has the first two, as the top has.

@@ -64,6 +64,10 @@ enum Attr : unsigned {
 // directory. Called once, first thing in main.
 void startup();
 
+// The pipe files /tmp/shtmp1 to /tmp/shtmp16 and the here document
+// /tmp/here of every drive live in the scratch directory, the program's own.
+constexpr unsigned kPipeFiles = 16;
+
 // 4Ch: ends the program with the code. Restores the terminal, removes the
 // scratch directory. Streams are the runtime's business (rt::exit).
 [[noreturn]] void terminate(int code);

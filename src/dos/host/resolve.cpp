@@ -18,7 +18,6 @@ namespace {
 
 // The pipe files "shtmp1" to "shtmp16" (the two of a line, and two more for
 // each loop nested in a pipe stage) and the here document.
-constexpr int kPipeFiles = 16;
 constexpr std::string_view kPipePrefix = "shtmp";
 
 bool isscratch(std::string_view name) {
@@ -29,7 +28,7 @@ bool isscratch(std::string_view name) {
     std::string_view digits = name.substr(kPipePrefix.size());
     if (digits.empty() || digits.size() > 2 || digits[0] == '0')
         return false;
-    int n = 0;
+    unsigned n = 0;
     for (char c : digits) {
         if (c < '0' || c > '9')
             return false;
@@ -142,7 +141,8 @@ std::string scratchname(const DosPath& p) {
 // host name spelled that way: with abc.txt and ABC.TXT side by side, ABC.TXT
 // is abc.txt's DOS name and the other one is shown by its key.
 bool dosspelled(std::string_view written) {
-    return !written.empty() && dosform(written) == written;
+    return hasdosform(written) && std::none_of(written.begin(), written.end(),
+                                               [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // A directory that may be searched but not read still finds a name written
