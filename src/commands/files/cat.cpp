@@ -16,18 +16,6 @@ namespace {
 
 constexpr std::string_view kCat = "cat";
 
-// Copies one input that is open on in; false when standard output failed.
-// A read that failed is reported, and the input counts as not shown.
-bool copy(rt::Stream* in, rt::Stream* out, std::string_view name, bool& whole) {
-    if (rt::fcopy(in, out) != 0)
-        return false;
-    if (rt::ferror(in)) {
-        readerror(kCat, name);
-        whole = false;
-    }
-    return true;
-}
-
 int catfiles(int argc, char** argv) {
     rt::StreamPtr out = rt::fdopen(1, "w");
     if (!out) {
@@ -45,7 +33,7 @@ int catfiles(int argc, char** argv) {
         if (outputs.refuse(kCat, 0, msg::kStdin))
             whole = false;
         else
-            written = copy(in.get(), out.get(), msg::kStdin, whole);
+            written = copyinput(kCat, in.get(), out.get(), msg::kStdin, whole);
     }
     for (int i = 1; i < argc && written; ++i) {
         rt::StreamPtr in = rt::fopen(argv[i], "r");
@@ -55,7 +43,7 @@ int catfiles(int argc, char** argv) {
         } else if (outputs.refuse(kCat, rt::fileno(in.get()), argv[i])) {
             whole = false;
         } else {
-            written = copy(in.get(), out.get(), argv[i], whole);
+            written = copyinput(kCat, in.get(), out.get(), argv[i], whole);
         }
     }
     if (rt::fclose(out) < 0 || !written) {

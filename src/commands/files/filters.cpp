@@ -37,4 +37,15 @@ void readerror(std::string_view command, std::string_view input) {
     errorline({command, " : ", msg::kErrorReading, input});
 }
 
+bool copyinput(std::string_view command, rt::Stream* in, rt::Stream* out, std::string_view name,
+               bool& whole) {
+    if (rt::fcopy(in, out) != 0)
+        return false;
+    if (rt::ferror(in)) {
+        readerror(command, name);
+        whole = false;
+    }
+    return true;
+}
+
 } // namespace shell

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dos/dos.h"
+#include "runtime/runtime.h"
 
 namespace shell {
 
@@ -30,5 +31,10 @@ class Outputs {
 
 // "NAME : error reading INPUT".
 void readerror(std::string_view command, std::string_view input);
+
+// Copies the input open on in to out; false when out failed. A read that
+// failed is reported, and whole becomes false: the input was not all shown.
+bool copyinput(std::string_view command, rt::Stream* in, rt::Stream* out, std::string_view name,
+               bool& whole);
 
 } // namespace shell

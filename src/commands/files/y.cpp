@@ -30,11 +30,7 @@ int ycopy(int argc, char** argv) {
     if (Outputs(1).refuse(kY, 0, msg::kStdin)) {
         whole = false;
     } else {
-        written = rt::fcopy(in.get(), out.get()) == 0;
-        if (written && rt::ferror(in.get())) {
-            readerror(kY, msg::kStdin);
-            whole = false;
-        }
+        written = copyinput(kY, in.get(), out.get(), msg::kStdin, whole);
     }
     // All of standard input reaches handle 1 before the first named file.
     if (!written || rt::fflush(out.get()) < 0) {
